@@ -1,0 +1,17 @@
+# Both dependencies are headers only, so a cross build uses the host's copies. It must not see the rest of the host's
+# include folder, so it gets a folder that holds links to just these.
+if(CMAKE_CROSSCOMPILING AND VEXA_HOST_INCLUDE_DIR)
+    set(links ${PROJECT_BINARY_DIR}/host_headers)
+    file(MAKE_DIRECTORY ${links})
+    foreach(entry boost utf8cpp/utf8 utf8cpp/utf8.h)
+        cmake_path(GET entry FILENAME name)
+        file(CREATE_LINK ${VEXA_HOST_INCLUDE_DIR}/${entry} ${links}/${name} SYMBOLIC)
+    endforeach()
+    foreach(target Boost::headers utf8cpp)
+        add_library(${target} INTERFACE IMPORTED)
+        target_include_directories(${target} INTERFACE ${links})
+    endforeach()
+else()
+    find_package(Boost 1.74 REQUIRED)
+    find_package(utf8cpp REQUIRED)
+endif()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "vexa/util/bytes.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vexa::test {
+
+/// The bytes spelt in hexadecimal; blanks, dots and dashes are passed over.
+Bytes hex(std::string_view text);
+
+/// The runs one after the other.
+Bytes join(std::initializer_list<ByteSpan> runs);
+
+/// The same bytes as a string, for a string stream.
+std::string asString(ByteSpan bytes);
+
+/// The same characters as bytes.
+Bytes bytesOf(std::string_view text);
+
+} // namespace vexa::test

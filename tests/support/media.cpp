@@ -1,0 +1,21 @@
+#include "support/media.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace vexa::test {
+
+std::string mediaPath(const std::string& name) {
+    return VEXA_MEDIA_DIR "/" + name;
+}
+
+Bytes readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        throw std::runtime_error("cannot open " + path);
+    Bytes bytes(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0).read(util::asChars(bytes.data()), std::ssize(bytes));
+    return bytes;
+}
+
+} // namespace vexa::test

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vexa/util/bytes.h"
+
+#include <string>
+
+namespace vexa::test {
+
+/// The path of a file that a script in tests/media makes. Only the `interop` tests run after those scripts.
+std::string mediaPath(const std::string& name);
+
+/// The bytes of a file; throws when it cannot be opened.
+Bytes readFile(const std::string& path);
+
+} // namespace vexa::test
