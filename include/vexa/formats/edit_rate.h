@@ -1,0 +1,33 @@
+#pragma once
+
+#include "vexa/util/export.h"
+#include "vexa/util/rational.h"
+
+#include <cstdint>
+
+namespace vexa {
+
+inline constexpr MXFRational rate23_98{24000, 1001};
+inline constexpr MXFRational rate24{24, 1};
+inline constexpr MXFRational rate25{25, 1};
+inline constexpr MXFRational rate29_97{30000, 1001};
+inline constexpr MXFRational rate30{30, 1};
+inline constexpr MXFRational rate50{50, 1};
+inline constexpr MXFRational rate59_94{60000, 1001};
+inline constexpr MXFRational rate60{60, 1};
+
+/// 24, 25, 30, 50 or 60 for an edit rate that equals one of the eight rates above, and 0 for any other.
+VEXA_API std::uint32_t nominalFrameRate(MXFRational editRate);
+
+/// Throws `util::assertion_failure` unless the edit rate is positive, and so can be divided by.
+VEXA_API void checkPositiveEditRate(MXFRational editRate);
+
+/// The bytes that one edit unit takes at a bit rate, with the edit rate rounded up to a whole number.
+/// Throws `util::assertion_failure` for a bit rate of 0 and for an edit rate that is not positive.
+VEXA_API std::uint32_t editUnitByteCountForBitRate(MXFRational editRate, std::uint32_t bitRate);
+
+/// The bytes reserved for one index table segment of MPEG HD essence. Throws `util::assertion_failure` for an edit rate
+/// other than the eight above.
+VEXA_API std::uint32_t indexSegmentByteCountForEditRate(MXFRational editRate);
+
+} // namespace vexa
