@@ -79,7 +79,8 @@ void readValue(std::istream& stream, T& value) {
 /// Reads a batch or array: a count, an element size and the elements, each through `decodeElement(in)`.
 /// Bytes of an element beyond its form are passed over. After a failure `elements` holds those read whole.
 template <typename T, typename Cursor, typename DecodeElement>
-void decodeBatch(Cursor& in, std::vector<T>& elements, DecodeElement decodeElement) {
+void decodeBatch(Cursor& in, std::vector<T>& elements, DecodeElement decodeElement,
+                 std::string_view sizeCondition = "valid vector external length") {
     const auto count = in.template get<std::uint32_t>();
     const auto elementSize = in.template get<std::uint32_t>();
     elements.clear();
@@ -89,14 +90,15 @@ void decodeBatch(Cursor& in, std::vector<T>& elements, DecodeElement decodeEleme
         const std::size_t start = in.position();
         elements.push_back(decodeElement(in));
         const std::size_t consumed = in.position() - start;
-        util::check(consumed <= elementSize, "valid vector external length");
+        util::check(consumed <= elementSize, sizeCondition);
         in.skip(elementSize - static_cast<std::uint32_t>(consumed));
     }
 }
 
 /// Appends a batch or array whose elements, each written by `encodeElement(out, element)`, have `elementSize` bytes.
 template <typename T, typename EncodeElement>
-void encodeBatch(Bytes& out, const std::vector<T>& elements, std::uint32_t elementSize, EncodeElement encodeElement);
+void encodeBatch(Bytes& out, const std::vector<T>& elements, std::uint32_t elementSize, EncodeElement encodeElement,
+                 std::string_view sizeCondition = "valid vector element externalize()");
 
 /// Integers: big-endian, two's complement.
 template <std::integral T>
@@ -243,13 +245,14 @@ struct ValueCoder<std::vector<T>> {
 };
 
 template <typename T, typename EncodeElement>
-void encodeBatch(Bytes& out, const std::vector<T>& elements, std::uint32_t elementSize, EncodeElement encodeElement) {
+void encodeBatch(Bytes& out, const std::vector<T>& elements, std::uint32_t elementSize, EncodeElement encodeElement,
+                 std::string_view sizeCondition) {
     util::check(elements.size() <= std::numeric_limits<std::uint32_t>::max(), "valid vector element count");
     encode(out, static_cast<std::uint32_t>(elements.size()), elementSize);
     for (const T& element : elements) {
         const std::size_t start = out.size();
         encodeElement(out, element);
-        util::check(out.size() - start == elementSize, "valid vector element externalize()");
+        util::check(out.size() - start == elementSize, sizeCondition);
     }
 }
 

@@ -48,7 +48,10 @@ VEXA_API void writePrimerPack(KLVHandler& out, const MXFPrimer& primer);
 /// A local tag as reports give it: "3C.0A".
 VEXA_API std::string localTagText(std::uint16_t tag);
 
-/// Writes an entry as "{ 3C.0A, 06.0E.2B.34. ... }".
+/// An entry as reports give it: "{ 3C.0A, 06.0E.2B.34. ... }".
+VEXA_API std::string toString(const MXFPrimerEntry& entry);
+
+/// Writes `toString(entry)`.
 VEXA_API std::ostream& operator<<(std::ostream& out, const MXFPrimerEntry& entry);
 
 } // namespace vexa

@@ -33,6 +33,11 @@ struct VEXA_API MXFPartitionPack {
     std::vector<KLVKey> essenceContainers;
 };
 
+/// Whether a byte count is a multiple of a KAG, as every count is when there is no KAG.
+constexpr bool isOnKAG(std::uint64_t byteCount, std::uint32_t kagSize) {
+    return kagSize == 0 || byteCount % kagSize == 0;
+}
+
 /// Decodes a pack's whole value. Throws `util::assertion_failure` when it is too short or too long.
 VEXA_API void internalizePartitionPack(ByteSpan value, MXFPartitionPack& pack);
 
