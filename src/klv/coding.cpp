@@ -1,0 +1,112 @@
+#include "vexa/klv/coding.h"
+
+#include "vexa/klv/ber_length.h"
+#include "vexa/klv/smpte_key.h"
+#include "vexa/util/parse_error.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vexa {
+namespace {
+
+// SMPTE ST 336, table 3: byte 4 of a key names its category, byte 5 the registry within it.
+constexpr std::size_t categoryByte = 4;
+constexpr std::size_t registryByte = 5;
+enum Category : std::uint8_t { dictionaries = 1, groups, wrappers, labels };
+
+// The registry byte of a group: bits 0 to 2 give its kind, 3 and 4 the tag coding, 5 and 6 the length coding.
+enum GroupKind : std::uint8_t { universalSets = 1, localSets = 3, variableLengthPacks, fixedLengthPacks };
+constexpr std::uint8_t groupKindBits = 0x07;
+constexpr std::uint8_t lengthTypeBits = 0x60;
+constexpr unsigned lengthTypeShift = 5;
+
+/// The registry byte of a local set with BER lengths, by `TagType`.
+constexpr std::array<std::uint8_t, 3> localSetRegistries{0x03, 0x13, 0x1B};
+enum WrapperRegistry : std::uint8_t { simpleWrappers = 1, complexWrappers };
+
+constexpr std::array<std::uint8_t, 3> fixedFieldSizes{1, 2, 4};
+
+std::uint8_t registryIn(Category category, const KLVKey& key, std::string_view condition) {
+    util::check(isSMPTEKey(key) && key[categoryByte] == category, condition);
+    return key[registryByte];
+}
+
+std::uint32_t lengthTypeOf(std::uint8_t registry) {
+    return static_cast<std::uint32_t>(registry & lengthTypeBits) >> lengthTypeShift;
+}
+
+KLVElementKind groupKind(const KLVKey& key) {
+    switch (key[registryByte] & groupKindBits) {
+    case universalSets:
+        return KLVElementKind::universalSet;
+    case localSets:
+        return KLVElementKind::localSet;
+    case variableLengthPacks:
+        return KLVElementKind::variableLengthPack;
+    case fixedLengthPacks:
+        return KLVElementKind::fixedLengthPack;
+    default:
+        klvutil::failParse(klvutil::invalidCoding, "unimplemented SMPTE KLV coding", key);
+    }
+}
+
+} // namespace
+
+KLVElementKind elementKind(const KLVKey& key) {
+    klvutil::checkParse(isSMPTEKey(key), klvutil::invalidCoding, "invalid SMPTE key", key);
+    switch (key[categoryByte]) {
+    case dictionaries:
+        return KLVElementKind::individualItem;
+    case groups:
+        return groupKind(key);
+    case wrappers:
+        return KLVElementKind::wrapper;
+    case labels:
+        return KLVElementKind::label;
+    default:
+        klvutil::failParse(klvutil::invalidCoding, "unimplemented SMPTE KLV coding", key);
+    }
+}
+
+std::string_view elementKindName(KLVElementKind kind) {
+    static constexpr std::array<std::string_view, 7> names{
+        "individual item",      "label",  "universal set", "local set", "fixed length pack",
+        "variable length pack", "wrapper"};
+    return names[static_cast<std::size_t>(kind)];
+}
+
+LocalSetCoding localSetCoding(const KLVKey& key) {
+    const std::uint8_t registry = registryIn(groups, key, "valid local set key");
+    const auto tagCoding = std::ranges::find(localSetRegistries, registry & ~lengthTypeBits);
+    klvutil::checkParse(tagCoding != localSetRegistries.end(), klvutil::invalidCoding, "invalid local set type",
+                        registry);
+    return {lengthTypeOf(registry), static_cast<std::uint32_t>(tagCoding - localSetRegistries.begin())};
+}
+
+std::uint32_t variableLengthPackLengthType(const KLVKey& key) {
+    const std::uint8_t registry = registryIn(groups, key, "valid variable length pack key");
+    klvutil::checkParse((registry & ~lengthTypeBits) == variableLengthPacks, klvutil::invalidCoding,
+                        "invalid variable length pack type", registry);
+    return lengthTypeOf(registry);
+}
+
+bool wrapperKind(const KLVKey& key) {
+    const std::uint8_t registry = registryIn(wrappers, key, "valid wrapper key");
+    klvutil::checkParse(registry == simpleWrappers || registry == complexWrappers, klvutil::invalidCoding,
+                        "invalid wrapper type", registry);
+    return registry == simpleWrappers;
+}
+
+std::uint8_t tagFieldSize(std::uint32_t tagType) {
+    util::check(tagType <= TagType::fourBytes, "valid tag type");
+    return fixedFieldSizes[tagType];
+}
+
+std::uint8_t lengthFieldSize(std::uint32_t lengthType, std::uint8_t berForm) {
+    util::check(lengthType <= LengthType::fourBytes, "valid length type");
+    return lengthType == LengthType::ber ? berLengthFieldSize(berForm)
+                                         : fixedFieldSizes[lengthType - LengthType::oneByte];
+}
+
+} // namespace vexa

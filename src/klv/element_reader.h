@@ -1,0 +1,59 @@
+#pragma once
+
+#include "vexa/klv/ber_length.h"
+#include "vexa/klv/element_events.h"
+#include "vexa/klv/input_stream.h"
+#include "vexa/util/byte_buffer.h"
+
+#include <istream>
+
+namespace vexa {
+
+/// Reads elements from a stream and reports them. It counts the bytes that it consumes, since asking a file stream
+/// for its position is a system call.
+class ElementReader {
+public:
+    /// `berForm` is the form last announced to `handler`; the stream stands at `position`.
+    ElementReader(std::istream& input, KLVHandler& handler, std::uint8_t& berForm, std::uint64_t position,
+                  bool seekable)
+        : input_(input), handler_(handler), berForm_(berForm), position_(position), seekable_(seekable) {}
+
+    /// Holds the position of the latest event.
+    InputLocator& locator() { return locator_; }
+
+    /// Reads a key and the element that it starts.
+    void readElement();
+
+    /// Reads an element whose key has been read.
+    void readAfterKey(KLVElementKind kind, const KLVKey& key);
+
+    /// Reads a BER length and announces its form when that is new.
+    std::uint64_t readBER();
+
+    void skip(std::uint64_t size);
+
+private:
+    KLVHandler& event();
+    KLVElementStart readStart(KLVElementKind kind, const KLVKey& key);
+    void readContent(const KLVElementStart& start);
+    template <typename ReadItem>
+    void readItems(std::uint64_t length, std::string_view mismatch, ReadItem readItem);
+    void readLocalItem(const LocalSetCoding& coding);
+    void readVariableLengthItem(std::uint32_t lengthType);
+    void readValue(bool wanted, std::uint64_t length);
+    void readChunk(char* buffer, std::uint64_t size);
+    std::uint64_t readLength(std::uint32_t lengthType);
+    std::uint32_t readNumber(std::uint8_t size);
+    std::uint64_t discard(std::uint64_t size);
+
+    std::istream& input_;
+    KLVHandler& handler_;
+    std::uint8_t& berForm_;
+    std::uint64_t position_;
+    bool seekable_;
+    InputLocator locator_;
+    util::byte_buffer piece_;
+    int openUniversalSets_ = 0;
+};
+
+} // namespace vexa

@@ -1,0 +1,76 @@
+#include "vexa/klv/fill_item.h"
+
+#include "vexa/util/parse_error.h"
+#include "vexa/util/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vexa {
+namespace {
+
+/// Lives in the library, so that an application and the DLL cannot end up with a slot each.
+auto& versionSlot(std::ios_base& stream) {
+    static const int index = std::ios_base::xalloc();
+    return stream.iword(index);
+}
+
+} // namespace
+
+std::uint8_t getFillItemKeyVersion(std::ios_base& stream) {
+    return static_cast<std::uint8_t>(versionSlot(stream));
+}
+
+void setFillItemKeyVersion(std::ios_base& stream, std::uint8_t version) {
+    versionSlot(stream) = version;
+}
+
+void writeFillItem(KLVHandler& handler, std::uint64_t length, std::uint8_t berForm) {
+    static constexpr std::array<char, 4096> zeros{};
+    handler.berLengthForm(berForm);
+    if (handler.startIndividualItem(fillItemKey, length)) {
+        for (std::uint64_t count = 0; length > 0; length -= count) {
+            count = std::min<std::uint64_t>(length, zeros.size());
+            handler.value(zeros.data(), count);
+        }
+    }
+    handler.endIndividualItem(fillItemKey);
+}
+
+KLVFillItemKeyFilter::KLVFillItemKeyFilter(KLVHandler* next, std::uint8_t expectedVersion)
+    : DullKLVFilter(next), expectedVersion_(expectedVersion) {}
+
+KLVFillItemKeyFilter::KLVFillItemKeyFilter(std::uint8_t expectedVersion)
+    : KLVFillItemKeyFilter(nullptr, expectedVersion) {}
+
+void KLVFillItemKeyFilter::startStream(bool accurateLengths) {
+    reported_ = false;
+    handler().startStream(accurateLengths);
+}
+
+bool KLVFillItemKeyFilter::startIndividualItem(const KLVKey& key, std::uint64_t length) {
+    checkKey(key);
+    return handler().startIndividualItem(key, length);
+}
+
+void KLVFillItemKeyFilter::endIndividualItem(const KLVKey& key) {
+    checkKey(key);
+    handler().endIndividualItem(key);
+}
+
+void KLVFillItemKeyFilter::setErrorHandler(ErrorHandler* errorHandler) {
+    errorHandler_ = errorHandler;
+}
+
+void KLVFillItemKeyFilter::checkKey(const KLVKey& key) {
+    const std::uint8_t version = key[KLVKey::versionByte];
+    const bool expected = expectedVersion_ == 0 ? version == 1 || version == 2 : version == expectedVersion_;
+    if (expected || reported_ || !isFillItemKey(key))
+        return;
+    reported_ = true;
+    if (errorHandler_)
+        errorHandler_->warning(klvutil::unexpectedFillVersion,
+                               "unexpected fill item key version - 0x" + util::toHex(version, 2));
+}
+
+} // namespace vexa

@@ -1,0 +1,39 @@
+#include "vexa/klv/smpte_key.h"
+
+#include "klv/exact_io.h"
+#include "vexa/klv/input_stream.h"
+
+#include <algorithm>
+
+namespace vexa {
+namespace {
+
+constexpr std::array<std::uint8_t, 4> smptePrefix{0x06, 0x0E, 0x2B, 0x34};
+
+} // namespace
+
+bool isSMPTEKey(const KLVKey& key) {
+    return std::equal(smptePrefix.begin(), smptePrefix.end(), key.bytes.begin());
+}
+
+KLVKey readSMPTEKey(std::istream& input, ErrorHandler* errorHandler) {
+    KLVKey key;
+    readExactly(input, util::asChars(key.bytes.data()), key.bytes.size(), errorHandler);
+    if (errorHandler && !isSMPTEKey(key))
+        errorHandler->error(klvutil::invalidCoding, "invalid SMPTE key");
+    return key;
+}
+
+bool findSMPTEKey(std::istream& input, std::int64_t maximumSkip, bool seekable) {
+    util::check(input.good(), "input stream is good()");
+    if (!readPastPrefix(input, smptePrefix, maximumSkip))
+        return false;
+    util::check(unreadBytes(input, smptePrefix, seekable), seekable ? "successful seekg()" : "successful putback()");
+    return true;
+}
+
+bool findSMPTEKey(std::istream& input, std::int64_t maximumSkip) {
+    return findSMPTEKey(input, maximumSkip, isSeekable(input));
+}
+
+} // namespace vexa
