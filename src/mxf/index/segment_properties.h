@@ -1,0 +1,70 @@
+#pragma once
+
+#include "vexa/mxf/index/index_table_segment.h"
+#include "vexa/util/value_coder.h"
+
+namespace vexa {
+
+/// When a property of an index table segment stands in a file.
+enum class IndexPresence {
+    required,
+    usual,   ///< Optional, but written even with its default value unless the coder is told otherwise.
+    whenSet, ///< Written only when it differs from its default value.
+};
+
+/// How one field of the segment is coded and reported.
+struct IndexProperty {
+    std::uint16_t tag;
+    const char* name;
+    IndexPresence presence;
+};
+
+/// Calls `visit(property, field)` in the order of coding, in which the two counts precede the entries they shape.
+template <typename Segment, typename Visit>
+void forEachIndexProperty(Segment& segment, Visit visit) {
+    using enum IndexPresence;
+    visit(IndexProperty{0x3C0A, "instanceUID", required}, segment.instanceUID);
+    visit(IndexProperty{0x3F0B, "indexEditRate", required}, segment.indexEditRate);
+    visit(IndexProperty{0x3F0C, "indexStartPosition", required}, segment.indexStartPosition);
+    visit(IndexProperty{0x3F0D, "indexDuration", required}, segment.indexDuration);
+    visit(IndexProperty{0x3F05, "editUnitByteCount", usual}, segment.editUnitByteCount);
+    visit(IndexProperty{0x3F06, "indexSID", usual}, segment.indexSID);
+    visit(IndexProperty{0x3F07, "bodySID", required}, segment.bodySID);
+    visit(IndexProperty{0x3F08, "sliceCount", usual}, segment.sliceCount);
+    visit(IndexProperty{0x3F0E, "posTableCount", whenSet}, segment.posTableCount);
+    visit(IndexProperty{0x3F09, "deltaEntryArray", whenSet}, segment.deltaEntryArray);
+    visit(IndexProperty{0x3F0A, "indexEntryArray", usual}, segment.indexEntryArray);
+    visit(IndexProperty{0x3F11, "singleIndexLocation", whenSet}, segment.singleIndexLocation);
+    visit(IndexProperty{0x3F12, "singleEssenceLocation", whenSet}, segment.singleEssenceLocation);
+    visit(IndexProperty{0x3F13, "forwardIndexDirection", whenSet}, segment.forwardIndexDirection);
+}
+
+template <>
+struct ValueCoder<MXFDeltaEntry>
+    : RecordCoder<MXFDeltaEntry, &MXFDeltaEntry::posTableIndex, &MXFDeltaEntry::slice, &MXFDeltaEntry::elementDelta> {};
+
+/// The fields that every index entry begins with.
+using IndexEntryHeadCoder = RecordCoder<MXFIndexEntry, &MXFIndexEntry::temporalOffset, &MXFIndexEntry::keyFrameOffset,
+                                        &MXFIndexEntry::flags, &MXFIndexEntry::streamOffset>;
+
+template <typename Cursor>
+MXFIndexEntry decodeIndexEntry(Cursor& in, std::uint8_t sliceCount, std::uint8_t posTableCount) {
+    MXFIndexEntry entry = IndexEntryHeadCoder::decode(in);
+    entry.sliceOffsets.resize(sliceCount);
+    for (std::uint32_t& offset : entry.sliceOffsets)
+        offset = decode<std::uint32_t>(in);
+    entry.posTables.resize(posTableCount);
+    for (MXFRational& position : entry.posTables)
+        position = decode<MXFRational>(in);
+    return entry;
+}
+
+template <typename Cursor>
+void decodeIndexEntryArray(Cursor& in, std::vector<MXFIndexEntry>& entries, std::uint8_t sliceCount,
+                           std::uint8_t posTableCount) {
+    decodeBatch(
+        in, entries, [=](Cursor& from) { return decodeIndexEntry(from, sliceCount, posTableCount); },
+        "valid index entry external length");
+}
+
+} // namespace vexa

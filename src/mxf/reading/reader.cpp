@@ -1,0 +1,32 @@
+#include "vexa/mxf/reading/reader.h"
+
+#include "vexa/klv/reader.h"
+#include "vexa/mxf/reading/run_in_skipper.h"
+#include "vexa/mxf/reading/splitter.h"
+
+namespace vexa {
+
+void MXFReader::read(std::istream& input) {
+    DullMXFStructureHandler noStructure;
+    DullKLVHandler noKLV;
+    const auto orNone = [&](KLVHandler* handler) -> KLVHandler& { return handler ? *handler : noKLV; };
+    MXFSplitter splitter(structureHandler_ ? *structureHandler_ : noStructure, orNone(metadataHandler_),
+                         orNone(indexHandler_), orNone(essenceHandler_), true);
+    splitter.setErrorHandler(errorHandler_);
+
+    GenericKLVReader reader(&splitter);
+    reader.setErrorHandler(errorHandler_);
+    if (filter_) {
+        filter_->setHandler(&splitter);
+        reader.setHandler(filter_);
+    }
+
+    MXFRunInSkipper skipper;
+    skipper.setErrorHandler(errorHandler_);
+    const std::uint32_t runIn = skipRunIn_ ? skipper.skipRunIn(input, maximumRunIn) : 0;
+    if (runIn != 0)
+        splitter.runIn(runIn);
+    reader.read(input, runIn);
+}
+
+} // namespace vexa

@@ -1,0 +1,167 @@
+#include "mxf/sample_file.h"
+#include "support/pipe_stream.h"
+#include "vexa/mxf/header/metadata_parser.h"
+#include "vexa/mxf/index/index_parser.h"
+#include "vexa/mxf/reading/partial_reader.h"
+#include "vexa/mxf/reading/reader.h"
+
+namespace vexa::test::sample {
+namespace {
+
+/// A partial reader with every handler set.
+struct PartialReading {
+    std::istringstream input;
+    RecordingStructureHandler structure;
+    RecordingMetadataHandler metadata;
+    MXFMetadataParser metadataParser{metadata};
+    RecordingIndexHandler index;
+    RecordingErrorHandler errors;
+    MXFPartialReader reader;
+
+    explicit PartialReading(ByteSpan bytes) : input(asString(bytes)) {
+        reader.setStream(&input);
+        reader.setStructureHandler(&structure);
+        reader.setMetadataHandler(&metadataParser);
+        reader.setIndexHandler(&index);
+        reader.setErrorHandler(&errors);
+    }
+};
+
+TEST(MXFReader, SkipsARunInOnFilesAndPipesAlike) {
+    const ByteSpan falseStart = ByteSpan(headerKey.bytes).first(10);
+    for (const std::size_t length : {10u, 65535u}) {
+        const Bytes bytes = join({Bytes(length - 10), falseStart, file(1)});
+        Reading fromFile, fromPipe;
+        fromFile.read(bytes);
+        PipeStream pipe(bytes);
+        fromPipe.read(pipe);
+        for (const Reading* reading : {&fromFile, &fromPipe}) {
+            EXPECT_EQ(reading->errors.reports, Lines{});
+            EXPECT_EQ(reading->structure.events.front(), "runIn " + std::to_string(length));
+            EXPECT_EQ(reading->structure.randomIndex.size(), 4u);
+        }
+    }
+    for (const Bytes& bytes : {join({Bytes(65536), file(1)}), Bytes(100)}) {
+        Reading reading;
+        EXPECT_THROWS_TEXT(reading.read(bytes), std::runtime_error, "invalid run-in");
+        EXPECT_EQ(reading.errors.reports, Lines{"fatal 4C4C0002 invalid run-in"});
+    }
+}
+
+TEST(MXFReader, PutsItsFilterInFrontOfTheSplitter) {
+    struct PackCounter : DullKLVFilter {
+        int packs = 0;
+        void endFixedLengthPack(const KLVKey& key) override {
+            ++packs;
+            DullKLVFilter::endFixedLengthPack(key);
+        }
+    } counter;
+    RecordingStructureHandler structure;
+    std::istringstream input(asString(file(1)));
+    MXFReader reader;
+    reader.setKLVFilter(&counter);
+    reader.setStructureHandler(&structure);
+    reader.read(input);
+    EXPECT_EQ(counter.packs, 6);
+    EXPECT_EQ(structure.partitions.size(), 4u);
+}
+
+TEST(MXFPartialReader, DeliversEachListedPartitionAndNothingOfTheNext) {
+    for (const std::uint32_t kagSize : {1u, 512u}) {
+        PartialReading r(join({Bytes(300), file(kagSize)}));
+        ASSERT_TRUE(r.reader.readRandomIndexPack());
+        ASSERT_EQ(r.reader.skipRunIn(), 300u);
+        EXPECT_EQ(r.input.tellg(), 300);
+        ASSERT_EQ(r.structure.events, (Lines{"start", "randomIndex 4", "end", "runIn 300"}));
+
+        const struct {
+            std::string key;
+            Lines metadata, index;
+        } expected[] = {{"02.04", {"start", "primer 2", "set 01.2F", "end"}, {}},
+                        {"03.04", {}, {}},
+                        {"03.04", {}, {"start", "segment 0+1", "end"}},
+                        {"04.04", {}, {"start", "segment 1+1", "end"}}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            r.structure.events = r.metadata.events = r.index.events = {};
+            EXPECT_TRUE(r.reader.readPartition(300 + r.structure.randomIndex[i].byteOffset));
+            EXPECT_EQ(r.structure.events,
+                      (Lines{"start", "partition " + expected[i].key, "endPartition " + expected[i].key, "stopped"}));
+            EXPECT_EQ(r.metadata.events, expected[i].metadata);
+            EXPECT_EQ(r.index.events, expected[i].index);
+        }
+        EXPECT_EQ(r.errors.reports, Lines{});
+    }
+}
+
+TEST(MXFPartialReader, AnEmptyPartitionDoesNotBorrowTheNextOnesMetadata) {
+    PartialReading r(join({partition(bodyKey), file(1)}));
+    EXPECT_TRUE(r.reader.readPartition(0));
+    EXPECT_EQ(r.structure.events, (Lines{"start", "partition 03.04", "endPartition 03.04", "stopped"}));
+    EXPECT_EQ(r.metadata.events, Lines{});
+}
+
+TEST(MXFPartialReader, AnswersFalseWhereThereIsNoPartition) {
+    const Bytes bytes = file(1);
+    PartialReading r(bytes);
+    for (const std::uint64_t offset : {std::uint64_t{124}, std::uint64_t{1}, std::uint64_t{bytes.size() - 72},
+                                       std::uint64_t{bytes.size() + 1}, UINT64_MAX}) {
+        EXPECT_FALSE(r.reader.readPartition(offset)) << offset;
+        EXPECT_TRUE(r.input.good());
+    }
+    EXPECT_EQ(r.errors.reports, Lines{"fatal 4C4C0001 unexpected fixed length pack - " + toString(primerPackKey)});
+    r.reader.clearStream();
+    EXPECT_CHECK_FAILS(r.reader.readPartition(0), "has stream");
+}
+
+TEST(MXFPartialReader, FindsARandomIndexOnlyWhenItsEntriesArrive) {
+    const Bytes pointsBeforeTheFile = hex("FFFFFFFF");
+    const Bytes pointsAtAPartition = join({partition(headerKey), element(pictureKey, hex("00000084"))});
+    const Bytes hasNoEntries = element(randomIndexPackKey, hex("00000018"));
+    for (const Bytes& bytes : {pointsBeforeTheFile, pointsAtAPartition, hasNoEntries, Bytes(4)}) {
+        PartialReading r(bytes);
+        EXPECT_FALSE(r.reader.readRandomIndexPack());
+        EXPECT_TRUE(r.input.good());
+    }
+    EXPECT_CHECK_FAILS(PartialReading(Bytes(3)).reader.readRandomIndexPack(), "successful seekg()");
+}
+
+/// Reads in every way there is. Anything but a `std::runtime_error`, such as a failed allocation, escapes.
+void survive(const Bytes& bytes) {
+    PartialReading r(bytes);
+    MXFIndexParser indexParser(r.index);
+    StreamRecorder essence;
+    r.metadataParser.setErrorHandler(&r.errors);
+    indexParser.setErrorHandler(&r.errors);
+    MXFReader reader;
+    reader.setMetadataHandler(&r.metadataParser);
+    reader.setIndexHandler(&indexParser);
+    reader.setEssenceHandler(&essence);
+    reader.setErrorHandler(&r.errors);
+    messageOf<std::runtime_error>([&] { reader.read(r.input); });
+
+    PartialReading partial(bytes);
+    messageOf<util::assertion_failure>([&] { partial.reader.readRandomIndexPack(); });
+    partial.reader.readPartition(0);
+}
+
+TEST(DamagedMXF, CutAtAnyLengthEndsInAnOrderlyWay) {
+    for (Bytes bytes = file(1); !bytes.empty();) {
+        bytes.pop_back();
+        ASSERT_NO_THROW(survive(bytes)) << bytes.size();
+    }
+}
+
+TEST(DamagedMXF, TheLargestValueInAnyFieldEndsInAnOrderlyWay) {
+    const Bytes sound = file(1);
+    for (const char* field : {"FFFF", "FFFFFFFF", "FFFFFFFFFFFFFFFF", "88FFFFFFFFFFFFFFFF", "887FFFFFFFFFFFFFFF"}) {
+        const Bytes largest = hex(field);
+        for (std::size_t offset = 0; offset + largest.size() <= sound.size(); ++offset) {
+            Bytes bytes = sound;
+            std::copy(largest.begin(), largest.end(), &bytes[offset]);
+            ASSERT_NO_THROW(survive(bytes)) << field << " at " << offset;
+        }
+    }
+}
+
+} // namespace
+} // namespace vexa::test::sample
