@@ -74,8 +74,9 @@ void copyCodingValues(VEXADefaultMetadata& record, VEXAMasterMetadata& source) {
     record.mpeg4StudioProfile = family == EssenceFamily::mpeg && source.isMPEG4StudioProfile();
     if (hasGOPs)
         copyGOPValues(record, source);
-    record.profileAndLevel = record.essenceFormat == VEXAEssenceFormat::d10 ? MPEGProfileAndLevel::profile422AtMain
-                                                                            : source.getProfileAndLevel();
+    record.profileAndLevel = record.essenceFormat == VEXAEssenceFormat::d10
+                                 ? std::uint16_t{MPEGProfileAndLevel::profile422AtMain}
+                                 : source.getProfileAndLevel();
     if (hasParameterSets)
         copyParameterSetValues(record, source);
     record.halfVerticalResolution = hasGOPs && source.isHalfVerticalResolution();
