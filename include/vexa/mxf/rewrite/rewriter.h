@@ -59,8 +59,8 @@ public:
     virtual std::shared_ptr<MXFGCSplitter> createGCSplitter();
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    struct Rewriters;
+    std::unique_ptr<Rewriters> rewriters_;
 };
 
 } // namespace vexa
