@@ -1,5 +1,6 @@
 #include "mxf/container/collectors.h"
 
+#include "mxf/value_collecting.h"
 #include "vexa/util/check.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 namespace vexa {
 namespace {
 
-constexpr std::uint64_t maxReservation = 65536;
 constexpr std::string_view fitsBuffer = "valid GC Splitter essence buffer size";
 
 } // namespace
@@ -36,9 +36,7 @@ void SystemElementCollector::startPackItem(std::uint64_t length) {
 }
 
 void SystemElementCollector::append(const char* data, std::uint64_t size) {
-    Bytes& value = util::present(receiver_, "expected GC Splitter value");
-    const ByteSpan bytes = util::asBytes(data, size);
-    value.insert(value.end(), bytes.begin(), bytes.end());
+    collectValue(util::present(receiver_, "expected GC Splitter value"), data, size);
 }
 
 Bytes SystemElementCollector::takeSpare() {
@@ -51,8 +49,7 @@ Bytes SystemElementCollector::takeSpare() {
 
 void SystemElementCollector::receiveInto(Bytes& value, std::uint64_t length) {
     receiver_ = &value;
-    value.clear();
-    value.reserve(std::min(length, maxReservation));
+    startCollectingValue(value, length);
 }
 
 void EssenceElementCollector::start(char* supplied, std::uint64_t length) {

@@ -133,7 +133,7 @@ EditUnitLayout scanEditUnit(RewrittenFile& file, std::uint32_t bodySID, std::uin
     util::check(layout.position < limit, "found edit unit in index");
 
     LayoutScanner scanner(splitter, layout);
-    const std::streampos end = limit == unreachablePosition ? noPosition : toPosition(limit);
+    const std::streampos end = limit == unreachablePosition ? std::streampos(noPosition) : toPosition(limit);
     file.seekToRead(layout.position, editUnitChecks);
     file.attempt(
         [&] { GenericKLVReader(&scanner).read(file.stream, toPosition(layout.position), end, scanner.finished()); });

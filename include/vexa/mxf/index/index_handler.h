@@ -20,4 +20,12 @@ public:
     virtual void indexTableSegment(const MXFIndexTableSegment& segment) = 0;
 };
 
+/// Ignores every event.
+class VEXA_API DullIndexHandler : public MXFIndexHandler {
+public:
+    void startIndex() override {}
+    void endIndex() override {}
+    void indexTableSegment(const MXFIndexTableSegment&) override {}
+};
+
 } // namespace vexa
