@@ -25,16 +25,20 @@ void setFillItemKeyVersion(std::ios_base& stream, std::uint8_t version) {
     versionSlot(stream) = version;
 }
 
-void writeFillItem(KLVHandler& handler, std::uint64_t length, std::uint8_t berForm) {
+void writeZeroItem(KLVHandler& handler, const KLVKey& key, std::uint64_t length) {
     static constexpr std::array<char, 4096> zeros{};
-    handler.berLengthForm(berForm);
-    if (handler.startIndividualItem(fillItemKey, length)) {
+    if (handler.startIndividualItem(key, length)) {
         for (std::uint64_t count = 0; length > 0; length -= count) {
             count = std::min<std::uint64_t>(length, zeros.size());
             handler.value(zeros.data(), count);
         }
     }
-    handler.endIndividualItem(fillItemKey);
+    handler.endIndividualItem(key);
+}
+
+void writeFillItem(KLVHandler& handler, std::uint64_t length, std::uint8_t berForm) {
+    handler.berLengthForm(berForm);
+    writeZeroItem(handler, fillItemKey, length);
 }
 
 KLVFillItemKeyFilter::KLVFillItemKeyFilter(KLVHandler* next, std::uint8_t expectedVersion)

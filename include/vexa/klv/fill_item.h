@@ -24,6 +24,9 @@ VEXA_API std::uint8_t getFillItemKeyVersion(std::ios_base& stream);
 /// Sets the version that writers give to fill items on this stream and that readers expect on it.
 VEXA_API void setFillItemKeyVersion(std::ios_base& stream, std::uint8_t version);
 
+/// Sends an individual item of `length` zero bytes.
+VEXA_API void writeZeroItem(KLVHandler& handler, const KLVKey& key, std::uint64_t length);
+
 /// Sends a fill item of `length` zero bytes, announcing `berForm` first.
 VEXA_API void writeFillItem(KLVHandler& handler, std::uint64_t length, std::uint8_t berForm);
 

@@ -7,8 +7,9 @@
 namespace vexa {
 namespace {
 
-constexpr Section indexSection{&PartitionPositions::index, &MXFPartitionPack::indexByteCount, indexTableSegmentKey,
-                               "has space for index", "is start of index", "correct indexByteCount"};
+constexpr Section indexSection{&PartitionPositions::index, &MXFPartitionPack::indexByteCount,
+                               indexTableSegmentKey,       "has space for index",
+                               "is start of index",        "correct indexByteCount"};
 
 } // namespace
 

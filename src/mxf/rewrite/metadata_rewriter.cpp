@@ -8,8 +8,9 @@
 namespace vexa {
 namespace {
 
-constexpr Section metadataSection{&PartitionPositions::metadata, &MXFPartitionPack::headerByteCount, primerPackKey,
-                                  "has space for metadata", "is start of metadata", "correct headerByteCount"};
+constexpr Section metadataSection{
+    &PartitionPositions::metadata, &MXFPartitionPack::headerByteCount, primerPackKey, "has space for metadata",
+    "is start of metadata",        "correct headerByteCount"};
 
 } // namespace
 

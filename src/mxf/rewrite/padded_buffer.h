@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vexa/klv/filler.h"
 #include "vexa/klv/fill_item.h"
+#include "vexa/klv/filler.h"
 #include "vexa/klv/monitor.h"
 #include "vexa/klv/writer.h"
 

@@ -30,7 +30,8 @@ MXFIndexTableSegment variable(std::int64_t start, std::int64_t duration) {
 }
 
 /// The pack takes 100 bytes and the index 10.
-MXFPartitionRecord partition(PartitionKind kind, std::uint64_t offset, std::uint32_t bodySID, std::uint64_t bodyOffset) {
+MXFPartitionRecord partition(PartitionKind kind, std::uint64_t offset, std::uint32_t bodySID,
+                             std::uint64_t bodyOffset) {
     MXFPartitionRecord record{partitionPackKey(kind, PartitionStatus::openComplete), offset, {}, 100};
     record.pack.bodySID = bodySID;
     record.pack.bodyOffset = bodyOffset;

@@ -76,7 +76,8 @@ TEST(RandomReader, EveryRangeEqualsThatOfASequentialRead) {
 TEST(RandomReader, FindsTheSamePartitionsByEveryRoute) {
     for (const std::uint64_t hole : {std::uint64_t{0}, fiveGiB}) {
         for (const int route : {0, 1, 2}) {
-            const SampleClip clip({.completeIndex = true, .footerPointer = route == 1, .randomIndex = route == 0, .hole = hole});
+            const SampleClip clip(
+                {.completeIndex = true, .footerPointer = route == 1, .randomIndex = route == 0, .hole = hole});
             ClipFile file(clip);
             Session session(file);
             EXPECT_EQ(session.open(route == 2), clip.entries());
@@ -253,7 +254,8 @@ TEST(RandomReader, SurvivesDamageAnywhere) {
         const SampleClip clip(layout);
         std::size_t served = 0;
         for (std::size_t at = 0; at + 4 < clip.bytes.size(); at += 4) {
-            if (std::all_of(&clip.bytes[at], &clip.bytes[at + 4], [&](auto byte) { return byte != 0 && byte == clip.bytes[at]; }))
+            if (std::all_of(&clip.bytes[at], &clip.bytes[at + 4],
+                            [&](auto byte) { return byte != 0 && byte == clip.bytes[at]; }))
                 continue;
             Bytes damaged = clip.bytes;
             std::fill_n(&damaged[at], 4, 0xFF);

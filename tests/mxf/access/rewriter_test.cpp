@@ -84,7 +84,8 @@ Bytes rewriteEverything(const SampleClip& clip, std::iostream& file, bool direct
     Bytes value;
     for (const auto& [tag, bytes] : items)
         value = join({value, Bytes{std::uint8_t(tag >> 8), std::uint8_t(tag), 0, std::uint8_t(bytes.size())}, bytes});
-    patch(expected, clip.unitPositions[4] - 512, join({element(indexTableSegmentKey, value), fill(492 - value.size())}));
+    patch(expected, clip.unitPositions[4] - 512,
+          join({element(indexTableSegmentKey, value), fill(492 - value.size())}));
 
     editor.startUnit(3, direct);
     editor.sendSystem(88);

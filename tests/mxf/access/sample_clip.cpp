@@ -32,7 +32,9 @@ Bytes codeIndex(const std::vector<MXFIndexTableSegment>& segments) {
 
 class ClipBuilder {
 public:
-    explicit ClipBuilder(SampleClip& clip) : clip_(clip), layout_(clip.layout) { clip.bytes.assign(layout_.runIn, 0x55); }
+    explicit ClipBuilder(SampleClip& clip) : clip_(clip), layout_(clip.layout) {
+        clip.bytes.assign(layout_.runIn, 0x55);
+    }
 
     void build() {
         if (layout_.constantSize)

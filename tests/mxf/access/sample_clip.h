@@ -23,7 +23,8 @@ struct ClipLayout {
 };
 
 /// A file put together by hand: a header, three body partitions of four edit units each, and a footer.
-/// An edit unit is a system pack of 77 bytes filled to 128, a picture followed by 60 bytes of fill, and a sound element.
+/// An edit unit is a system pack of 77 bytes filled to 128, a picture followed by 60 bytes of fill, and a sound
+/// element.
 struct SampleClip {
     static constexpr std::size_t unitsPerPartition = 4;
     static constexpr std::size_t unitCount = 12;
@@ -54,7 +55,8 @@ std::vector<RecordingGCHandler::Element> readElements(MXFRandomReader& reader, s
 /// The KLV that `readMetadata` delivers.
 Bytes readMetadataBytes(MXFRandomReader& reader, std::uint32_t partition);
 
-/// A stream that acts as a file does: it has one position, which may lie beyond the end. The clip's hole reads as zeros.
+/// A stream that acts as a file does: it has one position, which may lie beyond the end. The clip's hole reads as
+/// zeros.
 class ClipFile : private std::streambuf, public std::iostream {
 public:
     explicit ClipFile(const SampleClip& clip);

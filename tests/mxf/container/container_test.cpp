@@ -116,8 +116,8 @@ TEST_F(GCMuxer, ChecksChunksAndAlignment) {
     EXPECT_CHECK_FAILS(essence.pictureElement(pictureKey, "efg", 3), "correct chunked length");
     essence.pictureElement(pictureKey, "ef", 2);
     essence.soundElement(soundKey, "g", 1);
-    EXPECT_EQ(written(), join({pictureKey.bytes, hex("87 00000000000000"), bytesOf("abcdef"),
-                               element(soundKey, bytesOf("g"))}));
+    EXPECT_EQ(written(),
+              join({pictureKey.bytes, hex("87 00000000000000"), bytesOf("abcdef"), element(soundKey, bytesOf("g"))}));
 }
 
 TEST(GCSplitter, ReportsWhatDoesNotBelongAndGoesOn) {
@@ -125,7 +125,9 @@ TEST(GCSplitter, ReportsWhatDoesNotBelongAndGoesOn) {
     const Bytes s = element(systemPackKey, hex("01")), p = tiny(pictureKey), a = tiny(soundKey);
     const KLVKey foreignItem = pictureKey.with(12, 0x0A), foreignPack = systemPackKey.with(12, 0x05);
     const KLVKey label = pictureKey.with(4, 0x04);
-    const auto line = [](const std::string& text, const KLVKey& key) { return "error " + text + " - " + toString(key); };
+    const auto line = [](const std::string& text, const KLVKey& key) {
+        return "error " + text + " - " + toString(key);
+    };
     const struct {
         Bytes input;
         Lines events;
@@ -164,8 +166,9 @@ TEST(GCSplitter, ReadsIntoASuppliedBufferOnlyForItsOwnElement) {
         std::string own = "...";
     } read;
     MXFGCSplitter splitter(nullptr, nullptr, &read);
-    split(join({element(pictureKey, bytesOf("abc")), element(dataKey, bytesOf("no")), element(soundKey, bytesOf("xyz"))}),
-          splitter);
+    split(
+        join({element(pictureKey, bytesOf("abc")), element(dataKey, bytesOf("no")), element(soundKey, bytesOf("xyz"))}),
+        splitter);
     EXPECT_EQ(read.own, "abc");
     EXPECT_EQ(read.events, (Lines{"picture 3", "sound 3"}));
     EXPECT_EQ(read.elements.at(1).data, bytesOf("xyz"));

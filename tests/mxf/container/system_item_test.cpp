@@ -65,14 +65,14 @@ TEST_F(SystemItem, BothKindsAreCodedExactlyAndReadBack) {
     coder.getGWProxySystemHandler().systemElement(2, {0x0102030405060708, 9});
     coder.getGWProxySystemHandler().systemElement(0, {0xA1});
 
-    const Bytes expected =
-        join({element(systemPackKey, join({hex("51 02 03 0405 0607"), pictureKey.bytes, hex("8208"), Bytes(15),
-                                           hex("8109"), Bytes(15)})),
-              element(packageSetKey.with(15, 2), hex("83 0001 01 88 0000")),
-              element(packageSetKey.with(14, 3).with(15, 0), {}), element(packageSetKey.with(14, 4), hex("01 0000")),
-              element(packageSetKey.with(14, 5), hex("02 0000")), element(controlKey, hex("05 00000001 06")),
-              element(proxyKey, hex("0101 0004 00000002 0102 0018 00000002 00000008 0807060504030201 0900000000000000")),
-              element(proxyKey, hex("0102 0010 00000001 00000008 A100000000000000"))});
+    const Bytes expected = join(
+        {element(systemPackKey,
+                 join({hex("51 02 03 0405 0607"), pictureKey.bytes, hex("8208"), Bytes(15), hex("8109"), Bytes(15)})),
+         element(packageSetKey.with(15, 2), hex("83 0001 01 88 0000")),
+         element(packageSetKey.with(14, 3).with(15, 0), {}), element(packageSetKey.with(14, 4), hex("01 0000")),
+         element(packageSetKey.with(14, 5), hex("02 0000")), element(controlKey, hex("05 00000001 06")),
+         element(proxyKey, hex("0101 0004 00000002 0102 0018 00000002 00000008 0807060504030201 0900000000000000")),
+         element(proxyKey, hex("0102 0010 00000001 00000008 A100000000000000"))});
     EXPECT_EQ(bytesOf(output.view()), expected);
     expect({expected,
             {"system 1543", "package 83=01 88=", "picture", "sound 01=", "data 02=", "control 05=06",
