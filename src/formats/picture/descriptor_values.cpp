@@ -6,12 +6,6 @@
 namespace vexa {
 namespace {
 
-constexpr std::uint8_t noSignalStandard = 0;
-constexpr std::uint8_t itu601 = 1;
-constexpr std::uint8_t smpte274 = 4;
-constexpr std::uint8_t smpte296 = 5;
-constexpr std::uint8_t smpte428 = 7;
-
 struct Raster {
     std::uint32_t height;
     std::uint8_t signalStandard;
@@ -20,10 +14,10 @@ struct Raster {
 
 /// The rasters other than that of 1080 lines, whose line map depends on the scan.
 constexpr Raster rasters[] = {
-    {243, itu601, {7, 270}},
-    {288, itu601, {7, 320}},
-    {720, smpte296, {26, 0}},
-    {1556, noSignalStandard, {32, 0}},
+    {243, SignalStandard::itu601, {7, 270}},
+    {288, SignalStandard::itu601, {7, 320}},
+    {720, SignalStandard::smpte296, {26, 0}},
+    {1556, SignalStandard::none, {32, 0}},
 };
 
 struct RasterShape {
@@ -61,16 +55,16 @@ MXFRational pictureAspectRatio(const PictureSize& displaySize, bool progressive)
 
 std::uint8_t signalStandard(const PictureSize& storedSize, std::uint32_t componentDepth, bool isXYZ) {
     if (isXYZ)
-        return componentDepth == digitalCinemaDepth ? smpte428 : noSignalStandard;
+        return componentDepth == digitalCinemaDepth ? SignalStandard::smpte428 : SignalStandard::none;
     if (const auto* raster = findRow(rasters, &Raster::height, storedSize.second))
         return raster->signalStandard;
-    return storedSize.first == 2048 ? noSignalStandard : signalStandardForHeight(storedSize);
+    return storedSize.first == 2048 ? std::uint8_t{SignalStandard::none} : signalStandardForHeight(storedSize);
 }
 
 std::uint8_t signalStandardForHeight(const PictureSize& storedSize) {
     if (isOneOf(storedSize.second, 540U, 1080U))
-        return smpte274;
-    return storedSize.second == 720 ? smpte296 : noSignalStandard;
+        return SignalStandard::smpte274;
+    return storedSize.second == 720 ? SignalStandard::smpte296 : SignalStandard::none;
 }
 
 VideoLineMap videoLineMapForHeight(std::uint32_t storedHeight, bool progressive) {

@@ -22,6 +22,16 @@ inline constexpr KLVKey digitalCinema = "06.0e.2b.34.04.01.01.08.04.01.01.01.01.
 
 } // namespace transferCharacteristics
 
+/// The frame layouts (SMPTE ST 377-1, G.2.1) that the kit writes.
+struct FrameLayout {
+    enum Enum : std::uint8_t { fullFrame = 0, separateFields = 1 };
+};
+
+/// The signal standards (SMPTE ST 377-1, G.2.3) that the kit writes.
+struct SignalStandard {
+    enum Enum : std::uint8_t { none = 0, itu601 = 1, smpte274 = 4, smpte296 = 5, smpte428 = 7 };
+};
+
 /// The colour sitings (SMPTE ST 377-1, G.2.29) that the kit writes.
 struct ColourSiting {
     enum Enum : std::uint8_t { coSiting = 0, lineAlternating = 5, verticalMidpoint = 6, unknown = 0xFF };
@@ -30,7 +40,7 @@ struct ColourSiting {
 /// The aspect ratio of a high-definition or digital cinema raster, and 0/0 for any other size.
 VEXA_API MXFRational pictureAspectRatio(const PictureSize& displaySize, bool progressive);
 
-/// The signal standard (SMPTE ST 377-1, G.2.3) of a raster, and 0 for one that has none.
+/// The signal standard of a raster, and 0 for one that has none.
 VEXA_API std::uint8_t signalStandard(const PictureSize& storedSize, std::uint32_t componentDepth, bool isXYZ);
 
 /// The signal standard of a 1080-line or 720-line raster of any width, and 0 for any other.
