@@ -81,7 +81,11 @@ public:
     const bool& joinedFailedRead() const { return joinedFailedRead_; }
 
     void setLocator(const Locator& locator) override { locator_ = &locator; }
-    void endStream(bool) override { settle(); }
+    void endStream(bool stopped) override {
+        // While the key behind a pack is cut short, the partition cannot be read, but the one before it can.
+        if (!stopped)
+            settle();
+    }
     bool wantsValue(std::uint64_t, std::uint64_t&, std::uint64_t&, char*&) override { return true; }
 
 protected:

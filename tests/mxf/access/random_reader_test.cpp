@@ -141,12 +141,6 @@ template <typename Grow>
 void expectCutThenGrown(const SampleClip& clip, std::size_t size, std::istream& file, Grow grow) {
     SCOPED_TRACE(size);
     Session session(file);
-    // A pack without fill counts only once the length of the next element is there.
-    const bool packUnconfirmed = std::any_of(clip.partitions.begin(), clip.partitions.end(), [&](const auto& record) {
-        return size > record.offset + record.packByteCount && size < record.offset + record.packByteCount + 20;
-    });
-    if (packUnconfirmed)
-        return;
     const auto found = session.open(true);
     const auto all = clip.entries();
     EXPECT_TRUE(std::equal(found.begin(), found.end(), all.begin()));
@@ -249,13 +243,44 @@ TEST(RandomReader, RefusesAnIndexThatItCannotUse) {
     EXPECT_CHECK_FAILS(reader.initialize(false), "has stream");
 }
 
+TEST(RandomReader, RefusesPartitionsThatAllClaimOneIndex) {
+    const SampleClip clip;
+    const ByteSpan index =
+        ByteSpan(clip.bytes).subspan(clip.unitPositions[4] - SampleClip::indexSize, SampleClip::indexSize);
+    constexpr std::uint64_t packSize = 108, count = 8;
+    Bytes bytes, value;
+    std::vector<MXFRandomIndexEntry> entries;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        MXFPartitionPack pack;
+        pack.headerByteCount = (count - 1 - i) * packSize;
+        pack.indexByteCount = index.size();
+        externalizePartitionPack(value, pack, true);
+        entries.push_back({1, bytes.size()});
+        bytes = join({bytes, element(clip.partitions[1].key, value)});
+    }
+    externalizeRandomIndexPack(value, entries, 0x83, true);
+    std::istringstream file(asString(join({bytes, index, element(randomIndexPackKey, value)})));
+    EXPECT_CHECK_FAILS(MXFRandomReader().initialize(file), "partitions do not overlap");
+}
+
+TEST(RandomReader, WhatWasLearntBeforeAFailureCanBeRead) {
+    const SampleClip clip({.secondStream = true});
+    ClipFile file(clip);
+    file.brokenAt = clip.partitions[5].offset + 30;
+    Session session(file);
+    EXPECT_THROW(session.open(false), std::runtime_error);
+    // The list is no longer in the order that it was in when empty, so bisection would miss this partition.
+    EXPECT_EQ(readElements(session.reader, 2, 4, true), clip.essence(2, 4));
+}
+
 TEST(RandomReader, SurvivesDamageAnywhere) {
     for (const ClipLayout& layout : {ClipLayout{}, unfinished}) {
         const SampleClip clip(layout);
         std::size_t served = 0;
         for (std::size_t at = 0; at + 4 < clip.bytes.size(); at += 4) {
-            if (std::all_of(&clip.bytes[at], &clip.bytes[at + 4],
-                            [&](auto byte) { return byte != 0 && byte == clip.bytes[at]; }))
+            const bool deepInFillOrEssence =
+                at >= 48 && std::equal(&clip.bytes[at - 48], &clip.bytes[at + 3], &clip.bytes[at - 47]);
+            if (deepInFillOrEssence)
                 continue;
             Bytes damaged = clip.bytes;
             std::fill_n(&damaged[at], 4, 0xFF);
