@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace vexa {
 
@@ -42,6 +44,18 @@ std::shared_ptr<const T>
 findFirstOfType(const std::type_identity_t<Holder>& holder, std::size_t (Holder::*count)() const,
                 std::shared_ptr<const Element> (Holder::*at)(std::size_t) const, bool (Holder::*has)() const) {
     return (holder.*has)() ? findFirstOfType<T>(holder, count, at) : nullptr;
+}
+
+/// The pair as a list of two, which is how a descriptor holds its video line map.
+template <typename T>
+std::vector<T> pairToVector(const std::pair<T, T>& pair) {
+    return {pair.first, pair.second};
+}
+
+/// `value`, or `substitute` when `value` is the `sentinel` that means "not given".
+template <typename T>
+constexpr T substituteIfEqual(const T& value, const T& sentinel, const T& substitute) {
+    return value == sentinel ? substitute : value;
 }
 
 } // namespace vexa
