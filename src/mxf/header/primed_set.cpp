@@ -21,17 +21,6 @@ std::uint8_t itemBERForm(const Bytes& value) {
     return value.size() < shortFormLimit ? berShortForm : berFourByteForm;
 }
 
-std::uint64_t setLength(const MXFPropertyMap& properties, LocalSetCoding coding) {
-    std::uint64_t length = 0;
-    for (const Property& property : properties) {
-        const Bytes& value = property.second;
-        if (isCoded(property))
-            length +=
-                value.size() + tagFieldSize(coding.tagType) + lengthFieldSize(coding.lengthType, itemBERForm(value));
-    }
-    return length;
-}
-
 std::vector<KLVKey> orderHint(const MXFPropertyMap& properties) {
     const auto hint = properties.find(propertyOrderHintKey);
     return hint == properties.end() ? std::vector<KLVKey>{} : internalize<std::vector<KLVKey>>(hint->second);
@@ -65,12 +54,24 @@ void codeProperty(KLVHandler& out, const MXFPrimerByLabel& primer, const Propert
 
 } // namespace
 
+std::uint64_t primedSetLength(const MXFPrimedSet& set) {
+    const LocalSetCoding coding = localSetCoding(set.key);
+    std::uint64_t length = 0;
+    for (const Property& property : set.properties) {
+        const Bytes& value = property.second;
+        if (isCoded(property))
+            length +=
+                value.size() + tagFieldSize(coding.tagType) + lengthFieldSize(coding.lengthType, itemBERForm(value));
+    }
+    return length;
+}
+
 void codePrimedSet(KLVHandler& out, const MXFPrimerByLabel& primer, const MXFPrimedSet& set,
                    std::uint8_t berLengthForm) {
     const LocalSetCoding coding = localSetCoding(set.key);
     util::check(coding.tagType == TagType::twoBytes, "supported primed set tag type");
     const bool berLengths = coding.lengthType == LengthType::ber;
-    if (out.startLocalSet(set.key, setLength(set.properties, coding), coding.tagType, coding.lengthType))
+    if (out.startLocalSet(set.key, primedSetLength(set), coding.tagType, coding.lengthType))
         for (const Property* property : codingOrder(set.properties))
             codeProperty(out, primer, *property, berLengths);
     out.endLocalSet(set.key);

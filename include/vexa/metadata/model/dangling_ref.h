@@ -60,7 +60,10 @@ public:
     std::size_t addElement();
 
     bool isResolved(std::size_t position) const { return resolved_[position]; }
+
+    /// The index at which the unresolved element at `position` is to be inserted.
     std::size_t countResolvedBefore(std::size_t position) const;
+
     void markResolved(std::size_t position);
 
 private:

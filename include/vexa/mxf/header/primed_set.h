@@ -34,6 +34,9 @@ inline constexpr KLVKey propertyOrderHintKey = "9c.ef.38.e7.d8.04.25.c1.c3.d2.00
 /// Orders the sets of a whole model.
 inline constexpr KLVKey setOrderHintKey = "9c.ef.38.e7.d8.04.25.c1.c3.d2.00.02.9c.ad.11.e0"_ul;
 
+/// The bytes that `codePrimedSet` sends after the set's key and length. Throws as `localSetCoding` does.
+VEXA_API std::uint64_t primedSetLength(const MXFPrimedSet& set);
+
 /// Sends the set to `out` as a local set with the tags of `primer`: first the properties that its order hint names,
 /// then the others in label order. After a set with BER item lengths, `out` is set back to `berLengthForm`.
 /// Throws `util::assertion_failure` when the set's key does not ask for two-byte tags, the hint is malformed or
