@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vexa/formats/essence_format.h"
+#include "vexa/mxf/container/element_key.h"
 #include "vexa/util/export.h"
 #include "vexa/util/klv_key_pattern.h"
 
@@ -14,7 +15,7 @@ namespace elementKeys {
 
 inline constexpr KLVKey d10Picture = "06.0e.2b.34.01.02.01.01.0d.01.03.01.05.01.01.00"_ul;
 inline constexpr KLVKey dvCompound = "06.0e.2b.34.01.02.01.01.0d.01.03.01.18.01.01.00"_ul;
-inline constexpr KLVKey mpegPicture = "06.0e.2b.34.01.02.01.01.0d.01.03.01.15.01.05.00"_ul; ///< Also AVC and HEVC
+inline constexpr KLVKey mpegPicture = gcMPEGPictureElementKey; ///< Also AVC and HEVC
 inline constexpr KLVKey gwProxyPicture = "06.0e.2b.34.01.02.01.01.0d.01.03.01.15.01.07.00"_ul;
 inline constexpr KLVKey ulvoRawPicture = "06.0e.2b.34.01.02.01.06.0e.06.7f.03.15.01.7f.00"_ul;
 inline constexpr KLVKey vc3Picture = "06.0e.2b.34.01.02.01.01.0d.01.03.01.15.01.0c.00"_ul;

@@ -13,6 +13,9 @@ inline constexpr KLVKeyPattern gcEssenceElementPattern = "06.0e.2b.34.01.02.01.0
 /// The keys of system elements (SMPTE ST 379-1, 6.2.1).
 inline constexpr KLVKeyPattern gcSystemElementPattern = "06.0e.2b.34.02.00.01.00.0d.01.03.01.00.00.00.00"_pattern;
 
+/// The key of a frame-wrapped MPEG-2, AVC or HEVC picture element (SMPTE ST 381).
+inline constexpr KLVKey gcMPEGPictureElementKey = "06.0e.2b.34.01.02.01.01.0d.01.03.01.15.01.05.00"_ul;
+
 /// The byte of an element key that holds its `GCItemType`.
 inline constexpr std::size_t gcItemTypeByte = 12;
 

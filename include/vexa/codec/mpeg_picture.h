@@ -1,0 +1,29 @@
+#pragma once
+
+#include "vexa/util/export.h"
+
+#include <cstdint>
+
+namespace vexa {
+
+/// The picture_coding_type values of ISO/IEC 13818-2, table 6-12, which also describe AVC and HEVC pictures here.
+struct PictureCodingType {
+    enum Enum : std::uint8_t { none = 0, intra = 1, predictive = 2, bidirectional = 3 };
+};
+
+/// What an index entry needs to know of one coded picture.
+struct MPEGPictureInfo {
+    bool sequenceHeader = false; ///< A sequence header comes with the picture.
+    bool closedGOP = false;      ///< Decoding can start at this I picture without earlier pictures.
+    bool brokenLink = false;
+    bool reference = false; ///< Sets edit-unit flag 0x04; never set for MPEG-2.
+    std::uint8_t pictureCodingType = PictureCodingType::none;
+    std::uint16_t temporalReference =
+        0; ///< Display position, counted from the stored position of the group's I picture.
+};
+
+/// Reads the headers of the MPEG-2 picture in [begin, end), up to its first picture header.
+/// Throws `util::assertion_failure` if there is no picture header or a header is cut short.
+VEXA_API MPEGPictureInfo scanMPEGPicture(const std::uint8_t* begin, const std::uint8_t* end);
+
+} // namespace vexa
