@@ -4,7 +4,7 @@
 
 namespace vexa {
 
-/// Whether master metadata states a value: a number, a pair or a label that is not zero, or a rational whose
+/// Whether master metadata states a value: a number, pair, date or label that is not zero, or a rational whose
 /// denominator is not.
 template <typename Value>
 constexpr bool isGiven(const Value& value) {
