@@ -114,7 +114,7 @@ bool sameValue(const T& value, const T& sample) {
 #define SET_TABLE(Class, key) LEVEL_TABLE(Class, Class, key)
 
 #define ROW_FIELDS(Stem, tag, label, bytes, ...)                                                                       \
-#Stem, tag, ::vexa::test::propertyLabel(label), ::vexa::test::hex(bytes),                                          \
+    std::string(#Stem), tag, ::vexa::test::propertyLabel(label), ::vexa::test::hex(bytes),                             \
         [](MetadataRoot& set) { static_cast<Set&>(set).set##Stem(__VA_ARGS__); }, [](const MetadataRoot& set) {        \
             return ::vexa::test::sameValue(static_cast<const Set&>(set).get##Stem(), __VA_ARGS__);                     \
         }
