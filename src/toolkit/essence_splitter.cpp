@@ -1,0 +1,49 @@
+#include "vexa/toolkit/essence_splitter.h"
+
+#include "vexa/formats/essence/element_keys.h"
+
+namespace vexa {
+namespace {
+
+constexpr KLVKey privatePictureKey = "06.0e.2b.34.01.02.01.01.0e.06.03.01.15.01.40.00"_ul;
+constexpr KLVKey privateDataKey = "06.0e.2b.34.01.02.01.01.0e.06.03.01.17.01.40.00"_ul;
+
+// The private keys are known in one version only, so these compare all sixteen bytes.
+bool isPrivatePicture(const KLVKey& key) {
+    return key.bytes == elementKeys::ulvoRawPicture.bytes || key.bytes == elementKeys::rvelPicture.bytes ||
+           key.bytes == privatePictureKey.bytes;
+}
+
+bool isPrivateData(const KLVKey& key) {
+    return key.bytes == privateDataKey.bytes;
+}
+
+} // namespace
+
+VEXAEssenceSplitter::VEXAEssenceSplitter(std::shared_ptr<VEXAGCEssenceKeyClassifier> classifier,
+                                         bool allowMixedEssenceKinds)
+    : classifier_(std::move(classifier)), allowMixedEssenceKinds_(allowMixedEssenceKinds) {}
+
+bool VEXAEssenceSplitter::isEssenceElement(const KLVKey& key) const {
+    return MXFGCSplitter::isEssenceElement(key) || isPrivatePicture(key) || isPrivateData(key) ||
+           (classifier_ && classifier_->isEssenceElement(key));
+}
+
+bool VEXAEssenceSplitter::isPictureElement(const KLVKey& key) const {
+    return MXFGCSplitter::isPictureElement(key) || isPrivatePicture(key) ||
+           (classifier_ && classifier_->isPictureElement(key));
+}
+
+bool VEXAEssenceSplitter::isSoundElement(const KLVKey& key) const {
+    return MXFGCSplitter::isSoundElement(key) || (classifier_ && classifier_->isSoundElement(key));
+}
+
+bool VEXAEssenceSplitter::isDataElement(const KLVKey& key) const {
+    return MXFGCSplitter::isDataElement(key) || isPrivateData(key) || (classifier_ && classifier_->isDataElement(key));
+}
+
+bool VEXAEssenceSplitter::isCompoundElement(const KLVKey& key) const {
+    return MXFGCSplitter::isCompoundElement(key) || (classifier_ && classifier_->isCompoundElement(key));
+}
+
+} // namespace vexa
