@@ -3,6 +3,7 @@
 #include "toolkit/xml_metadata_key.h"
 #include "vexa/klv/write_element.h"
 #include "vexa/metadata/default_factory.h"
+#include "vexa/metadata/model/property_row.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,6 @@ namespace {
 /// The instance UID, then the index table properties from the edit unit byte count to the index duration.
 constexpr std::array<std::uint16_t, 10> indexSegmentTags{0x3C0A, 0x3F05, 0x3F06, 0x3F07, 0x3F08,
                                                          0x3F09, 0x3F0A, 0x3F0B, 0x3F0C, 0x3F0D};
-
-/// Asks for a tag from the dynamic range.
-constexpr std::uint16_t noTag = 0;
 
 class MXFMetadataPlusIndexPrimerCoder final : public MXFMetadataCoder {
 public:
@@ -42,7 +40,7 @@ protected:
             // A preset displaces the label that asked for its tag, and never another preset.
             const auto holder = std::ranges::find(wanted, tag, &MXFPrimerByLabel::value_type::second);
             if (holder != wanted.end())
-                tags[holder->first] = noTag;
+                tags[holder->first] = dynamicTag;
             if (tags.contains(label))
                 tags[label] = tag;
         }

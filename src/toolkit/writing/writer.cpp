@@ -10,7 +10,7 @@ namespace {
 
 bool usesFillKeyVersion2(const MXFPartitionPack& header) {
     return isVersion13OrLater(header) ||
-           (header.bodySID != 0 && std::ranges::count(header.essenceContainers, MPEGLABEL) != 0);
+           (header.bodySID != 0 && std::ranges::count(header.essenceContainers, essenceContainers::mpegVideo) != 0);
 }
 
 using VEXAWriterImpl = WithWriterStages<VEXAWriter>;

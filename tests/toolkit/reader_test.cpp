@@ -1,0 +1,228 @@
+#include "vexa/toolkit/reader.h"
+
+#include "support/failure.h"
+#include "support/recorders.h"
+#include "support/temporary_file.h"
+#include "toolkit/hand_driven_clip.h"
+#include "vexa/toolkit/devices/file_device.h"
+#include "vexa/toolkit/essence_key_classifier.h"
+#include "vexa/toolkit/package_metadata.h"
+#include "vexa/toolkit/partial_reader.h"
+#include "vexa/toolkit/random_reader.h"
+#include "vexa/toolkit/rvel_partial_extractor.h"
+#include "vexa/util/parse_error.h"
+
+#include <boost/iostreams/stream.hpp>
+#include <gmock/gmock.h>
+
+namespace vexa {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<Bytes> dataOf(const RecordingGCHandler& essence) {
+    std::vector<Bytes> data;
+    for (const auto& element : essence.elements)
+        data.push_back(element.data);
+    return data;
+}
+
+TEST(Reader, DeliversWhatTheWriterWasGiven) {
+    HandDrivenClip clip;
+    clip.documents = {"<first/>", "", "<last/>"};
+    const auto read = readAll(streamOf(clip.bytes()));
+
+    EXPECT_THAT(read->errors.reports, IsEmpty());
+    EXPECT_THAT(read->metadata.events, ElementsAre("start", "xml <first/>", "xml ", "model", "xml <last/>", "end"));
+    EXPECT_EQ(dataOf(read->essence), clip.pictures);
+    EXPECT_EQ(read->index.segments.size(), 3U);
+    const Bytes mark = createVEXAPackageKLVMetadata(std::wstring(L"mark 5"));
+    EXPECT_EQ(read->system.events.back(), "package" + describe(createVEXAPackageMetadata(UMID::zero(), mark)));
+
+    HandDrivenClip again = clip;
+    again.model = read->metadata.preface();
+    const auto headerOf = [](Bytes file) { return file.resize(8192), file; };
+    EXPECT_EQ(headerOf(again.bytes()), headerOf(clip.bytes()));
+}
+
+TEST(Reader, FalseLengthOfAnXMLDocumentIsAShortRead) {
+    const HandDrivenClip clip;
+    Bytes file = clip.bytes();
+    const Bytes item = join({hex("83 000007"), bytesOf("<clip/>")});
+    std::ranges::copy(hex("88 7fffffffffffff00"), std::ranges::search(file, item).begin());
+    EXPECT_THROWS_TEXT(readAll(streamOf(file)), klvutil::parse_error, "unsuccessful read()");
+}
+
+TEST(Reader, KnowsAnApplicationsElementKeysOnlyThroughItsClassifier) {
+    struct Classifier : VEXAGCEssenceKeyClassifier {
+        bool isEssenceElement(const KLVKey& key) const override { return key[8] == 0x0E; }
+        bool isPictureElement(const KLVKey&) const override { return false; }
+        bool isSoundElement(const KLVKey&) const override { return false; }
+        bool isDataElement(const KLVKey& key) const override { return isEssenceElement(key); }
+        bool isCompoundElement(const KLVKey&) const override { return false; }
+    };
+    HandDrivenClip clip;
+    clip.pictureKey = "06.0e.2b.34.01.02.01.01.0e.7f.01.01.01.01.01.01"_ul;
+    EXPECT_THAT(readAll(streamOf(clip.bytes()))->essence.elements, IsEmpty());
+
+    const auto reader = createVEXAReader(streamOf(clip.bytes()));
+    Recorders read(*reader);
+    reader->setEssenceKeyClassifier(std::make_shared<Classifier>());
+    reader->read();
+    EXPECT_THAT(read.essence.events, testing::Contains("data 1100"));
+}
+
+TEST(Reader, FileDeviceGivesTheSameEventsAsAFileStream) {
+    const HandDrivenClip clip;
+    const TemporaryFile file(clip.bytes());
+    const auto expected = readAll(std::make_shared<std::ifstream>(file.path, std::ios::binary));
+
+    using brelo::fam_source;
+    for (const int hints : {0, fam_source::hint_caching_none}) {
+        const auto stream = std::make_shared<boost::iostreams::stream<fam_source>>(file.path.string(), std::ios::in, hints);
+        const auto read = readAll(stream);
+        EXPECT_EQ(read->events(), expected->events());
+        EXPECT_EQ(dataOf(read->essence), clip.pictures);
+
+        struct HintWatcher : DullMXFStructureHandler {
+            void partitionPack(const KLVKey&, const MXFPartitionPack&, std::uint64_t) override { seen = source->hints(); }
+            const fam_source* source = nullptr;
+            int seen = 0;
+        } watcher;
+        watcher.source = &**stream;
+        const auto random = createVEXARandomReader(stream);
+        random->setStructureHandler(borrow(watcher));
+        random->initialize();
+        EXPECT_EQ(watcher.seen, hints | fam_source::hint_read_sectors);
+        EXPECT_EQ((*stream)->hints(), hints);
+    }
+}
+
+TEST(Readers, WithoutAStreamFailWhenTheyRead) {
+    EXPECT_CHECK_FAILS(createVEXAReader(nullptr)->read(), "has stream");
+    EXPECT_CHECK_FAILS(createVEXARandomReader(nullptr)->initialize(), "has stream");
+    EXPECT_CHECK_FAILS(createVEXARandomReader(nullptr)->readIndex(0, false), "has stream");
+    EXPECT_CHECK_FAILS(createVEXAPartialReader(nullptr)->readRunIn(), "has stream");
+    EXPECT_FALSE(createVEXAPartialReader(nullptr)->readPartition(0));
+}
+
+class WithRunIn : public testing::TestWithParam<std::size_t> {
+protected:
+    const HandDrivenClip clip;
+    const Bytes file = join({Bytes(GetParam(), 0xEE), clip.bytes()});
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WithRunIn, testing::Values(0, 77));
+
+TEST_P(WithRunIn, RandomReaderFindsEveryEditUnitWhetherItLearnsOrIsFed) {
+    for (const bool fed : {false, true}) {
+        const auto random = createVEXARandomReader(streamOf(file));
+        if (fed) {
+            const auto feeder = createVEXAReader(streamOf(file));
+            feeder->setStructureHandler(borrow(random->getInitializationStructureHandler()));
+            feeder->setIndexHandler(borrow(random->getInitializationIndexHandler()));
+            feeder->read();
+        }
+        Recorders read(*random);
+        for (const std::uint64_t unit : {5U, 0U, 3U, 2U, 4U, 1U}) {
+            random->readEssence(HandDrivenClip::bodySID, unit);
+            EXPECT_EQ(read.essence.elements.back().data, clip.pictures[unit]);
+        }
+        EXPECT_THAT(read.structure.events, IsEmpty());
+
+        read.essence.events.clear();
+        random->readEssence(0, 1, 2);
+        EXPECT_THAT(read.essence.events, ElementsAre("start", "[", "picture 700", "]", "[", "picture 800", "]", "end"));
+        random->readMetadata(VEXARandomReader::defaultPartition);
+        EXPECT_THAT(read.metadata.events, ElementsAre("start", "model", "xml <clip/>", "end"));
+        random->readIndex(0, false);
+        EXPECT_THAT(read.index.events, ElementsAre("start", "segment 0+2", "segment 2+2", "segment 4+2", "end"));
+        random->initialize();
+        EXPECT_EQ(read.structure.partitions.size(), 5U);
+        EXPECT_THAT(read.errors.reports, IsEmpty());
+    }
+}
+
+TEST_P(WithRunIn, PartialReaderWalksThePartitionsOfTheRandomIndex) {
+    const auto reader = createVEXAPartialReader(streamOf(file));
+    RecordingStructureHandler structure;
+    RecordingModelHandler metadata;
+    RecordingIndexHandler index;
+    reader->setStructureHandler(borrow(structure));
+    reader->setMetadataHandler(borrow(metadata));
+    reader->setIndexHandler(borrow(index));
+
+    ASSERT_EQ(reader->readRunIn(), GetParam());
+    ASSERT_TRUE(reader->readRandomIndexPack());
+    for (const MXFRandomIndexEntry& entry : std::vector(structure.randomIndex))
+        EXPECT_TRUE(reader->readPartition(GetParam() + entry.byteOffset));
+    EXPECT_EQ(structure.partitions.size(), 5U);
+    EXPECT_EQ(index.segments.size(), 3U);
+    EXPECT_THAT(metadata.events, ElementsAre("start", "model", "xml <clip/>", "end"));
+    EXPECT_FALSE(reader->readPartition(GetParam() + 1));
+}
+
+class PartialExtractor : public testing::Test {
+protected:
+    struct FixedSizer : VEXAFrameSizer {
+        std::uint64_t frameSize(const char*, std::uint64_t, std::uint64_t) override { return size; }
+        std::uint64_t size = 0;
+    };
+
+    struct CountingBuffer : std::stringbuf {
+        using std::stringbuf::stringbuf;
+        std::streamsize xsgetn(char* target, std::streamsize count) override {
+            fetched += count;
+            return std::stringbuf::xsgetn(target, count);
+        }
+        std::streamsize fetched = 0;
+    };
+
+    PartialExtractor() {
+        clip.pictureKey = elementKeys::rvelPicture;
+        for (Bytes& picture : clip.pictures)
+            picture.resize(100000, 0xAB);
+    }
+
+    /// The frames that come out, cut to `size`.
+    std::vector<Bytes> extract(std::uint64_t size) {
+        CountingBuffer buffer(asString(clip.bytes()));
+        FixedSizer sizer;
+        sizer.size = size;
+        RecordingGCHandler essence;
+        const auto extractor = createVEXARVELPartialExtractor();
+        extractor->setEssenceHandler(borrow(essence));
+        extractor->setFrameSizer(borrow(sizer));
+        const auto reader = createVEXAReader(std::make_shared<std::istream>(&buffer));
+        reader->setEssenceHandler(extractor->getEssenceHandler());
+        reader->read();
+        fetched = buffer.fetched;
+        return dataOf(essence);
+    }
+
+    HandDrivenClip clip;
+    std::streamsize fetched = 0;
+};
+
+TEST_F(PartialExtractor, FetchesOnlyTheWantedStartOfEachFrame) {
+    for (const std::size_t size : {0U, 100U, 128U, 129U, 70000U, 100000U}) {
+        std::vector<Bytes> expected = clip.pictures;
+        for (Bytes& picture : expected)
+            picture.resize(size);
+        EXPECT_EQ(extract(size), expected) << size;
+        EXPECT_LT(fetched, 6 * size + 4000) << size;
+    }
+}
+
+TEST_F(PartialExtractor, RefusesASizeBeyondTheFrameAndPassesOtherPicturesWhole) {
+    EXPECT_CHECK_FAILS(extract(~std::uint64_t{0}), "valid chunk offset");
+    clip.pictures[0].resize(128);
+    EXPECT_CHECK_FAILS(extract(129), "valid chunk offset");
+    clip.pictureKey = elementKeys::ulvoRawPicture;
+    EXPECT_EQ(extract(129), clip.pictures);
+}
+
+} // namespace
+} // namespace vexa
