@@ -2,6 +2,8 @@
 
 #include "vexa/util/hex_literal.h"
 
+#include <algorithm>
+
 namespace vexa::test {
 
 Bytes hex(std::string_view text) {
@@ -20,6 +22,10 @@ Bytes join(std::initializer_list<ByteSpan> runs) {
     for (const ByteSpan run : runs)
         bytes.insert(bytes.end(), run.begin(), run.end());
     return bytes;
+}
+
+std::ptrdiff_t offsetOf(ByteSpan part, ByteSpan bytes) {
+    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) - bytes.begin();
 }
 
 std::string asString(ByteSpan bytes) {

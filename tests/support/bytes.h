@@ -14,6 +14,9 @@ Bytes hex(std::string_view text);
 /// The runs one after the other.
 Bytes join(std::initializer_list<ByteSpan> runs);
 
+/// Where `part` first occurs in `bytes`; their size when it does not.
+std::ptrdiff_t offsetOf(ByteSpan part, ByteSpan bytes);
+
 /// The same bytes as a string, for a string stream.
 std::string asString(ByteSpan bytes);
 

@@ -57,7 +57,8 @@ struct Recorders {
 };
 
 /// What a sequential read of the whole stream delivers.
-inline std::unique_ptr<Recorders> readAll(std::shared_ptr<std::istream> stream, VEXAValidationMode::Enum mode = VEXAValidationMode::none) {
+inline std::unique_ptr<Recorders> readAll(std::shared_ptr<std::istream> stream,
+                                          VEXAValidationMode::Enum mode = VEXAValidationMode::none) {
     const auto reader = createVEXAReader(std::move(stream), mode);
     auto recorders = std::make_unique<Recorders>(*reader);
     reader->read();

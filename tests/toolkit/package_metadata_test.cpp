@@ -17,7 +17,8 @@ TEST(EssenceMark, IsOneKLVItemInTheShortestOfTwoForms) {
     EXPECT_EQ(createVEXAPackageKLVMetadata(std::string("ab")), hex(narrowKey + "02 6162"));
     EXPECT_EQ(createVEXAPackageKLVMetadata(std::wstring(L"ab")), hex(wideKey + "04 00610062"));
     EXPECT_EQ(createVEXAPackageKLVMetadata(std::string(127, 'a')), join({hex(narrowKey + "7f"), Bytes(127, 'a')}));
-    EXPECT_EQ(createVEXAPackageKLVMetadata(std::string(128, 'a')), join({hex(narrowKey + "83 000080"), Bytes(128, 'a')}));
+    EXPECT_EQ(createVEXAPackageKLVMetadata(std::string(128, 'a')),
+              join({hex(narrowKey + "83 000080"), Bytes(128, 'a')}));
     EXPECT_EQ(createVEXAPackageKLVMetadata(std::string()), Bytes());
     EXPECT_CHECK_FAILS(createVEXAPackageKLVMetadata(std::string(1 << 24, 'a')), "enough subsequent octets");
 }

@@ -51,7 +51,7 @@ TEST(Reader, FalseLengthOfAnXMLDocumentIsAShortRead) {
     const HandDrivenClip clip;
     Bytes file = clip.bytes();
     const Bytes item = join({hex("83 000007"), bytesOf("<clip/>")});
-    std::ranges::copy(hex("88 7fffffffffffff00"), std::ranges::search(file, item).begin());
+    std::ranges::copy(hex("88 7fffffffffffff00"), file.begin() + offsetOf(item, file));
     EXPECT_THROWS_TEXT(readAll(streamOf(file)), klvutil::parse_error, "unsuccessful read()");
 }
 
@@ -81,13 +81,16 @@ TEST(Reader, FileDeviceGivesTheSameEventsAsAFileStream) {
 
     using brelo::fam_source;
     for (const int hints : {0, fam_source::hint_caching_none}) {
-        const auto stream = std::make_shared<boost::iostreams::stream<fam_source>>(file.path.string(), std::ios::in, hints);
+        const auto stream =
+            std::make_shared<boost::iostreams::stream<fam_source>>(file.path.string(), std::ios::in, hints);
         const auto read = readAll(stream);
         EXPECT_EQ(read->events(), expected->events());
         EXPECT_EQ(dataOf(read->essence), clip.pictures);
 
         struct HintWatcher : DullMXFStructureHandler {
-            void partitionPack(const KLVKey&, const MXFPartitionPack&, std::uint64_t) override { seen = source->hints(); }
+            void partitionPack(const KLVKey&, const MXFPartitionPack&, std::uint64_t) override {
+                seen = source->hints();
+            }
             const fam_source* source = nullptr;
             int seen = 0;
         } watcher;
@@ -141,7 +144,7 @@ TEST_P(WithRunIn, RandomReaderFindsEveryEditUnitWhetherItLearnsOrIsFed) {
         EXPECT_THAT(read.index.events, ElementsAre("start", "segment 0+2", "segment 2+2", "segment 4+2", "end"));
         random->initialize();
         EXPECT_EQ(read.structure.partitions.size(), 5U);
-        EXPECT_THAT(read.errors.reports, IsEmpty());
+        EXPECT_EQ(read.errors.reports.empty(), GetParam() == 0) << "OP1a allows no run-in";
     }
 }
 

@@ -33,7 +33,7 @@ std::shared_ptr<SourcePackage> sourcePackage(Preface& model) {
 
 TEST(Writer, FillKeyVersionFollowsTheHeaderPartition) {
     const auto hasFillKey = [](const Bytes& file, std::uint8_t version) {
-        return !std::ranges::search(file, fillItemKey.with(KLVKey::versionByte, version).bytes).empty();
+        return offsetOf(fillItemKey.with(KLVKey::versionByte, version).bytes, file) < std::ssize(file);
     };
     HandDrivenClip clip;
     EXPECT_TRUE(hasFillKey(clip.bytes(), 2));
@@ -45,7 +45,9 @@ TEST(Writer, FillKeyVersionFollowsTheHeaderPartition) {
 
 TEST(Writer, AFullDiskAlwaysEndsInAnException) {
     struct FullDisk : std::streambuf {
-        std::streamsize xsputn(const char*, std::streamsize count) override { return writesLeft-- == 0 ? count / 2 : count; }
+        std::streamsize xsputn(const char*, std::streamsize count) override {
+            return writesLeft-- == 0 ? count / 2 : count;
+        }
         int writesLeft = 0;
     };
     const HandDrivenClip clip;
@@ -155,7 +157,7 @@ TEST_P(Rewriting, ChangesOnlyTheHeaderMetadataAndTheEditUnit) {
     Bytes expected = original;
     const auto metadataEnd = static_cast<std::ptrdiff_t>(512 + clip.headerByteCount);
     std::copy(changed.begin() + 512, changed.begin() + metadataEnd, expected.begin() + 512);
-    std::ranges::copy(picture, std::ranges::search(expected, clip.pictures[1]).begin());
+    std::ranges::copy(picture, expected.begin() + offsetOf(clip.pictures[1], expected));
     EXPECT_EQ(changed, expected);
 }
 

@@ -26,7 +26,8 @@ struct ErrorChannel {
 class MetadataChain {
 public:
     /// `receiver` may be null. Without a `factory` the default one is made, and reports to `errors` too.
-    MetadataChain(VEXAMetadataHandler* receiver, std::shared_ptr<MXFMetadataFactory> factory, const ErrorChannel& errors);
+    MetadataChain(VEXAMetadataHandler* receiver, std::shared_ptr<MXFMetadataFactory> factory,
+                  const ErrorChannel& errors);
 
     /// Null when there is no receiver.
     KLVHandler* input() { return parser_ ? &*parser_ : nullptr; }

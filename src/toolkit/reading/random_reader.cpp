@@ -63,7 +63,8 @@ public:
 
     void readEssence(std::uint32_t bodySID, std::uint64_t first, std::uint64_t count) override {
         startRead(slots_.errors.get());
-        const PackageReceivers packages{slots_.gcStructure.get(), slots_.sdticpSystem.get(), slots_.gwProxySystem.get()};
+        const PackageReceivers packages{slots_.gcStructure.get(), slots_.sdticpSystem.get(),
+                                        slots_.gwProxySystem.get()};
         EssenceChain essence(slots_, packages, mode_, slots_.errors.get());
         VEXAEssenceStreamFilter oneStream(essence.input());
         if (essence.input())

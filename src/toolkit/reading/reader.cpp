@@ -21,7 +21,8 @@ public:
         std::optional<MXFIndexParser> index;
         if (slots_.index)
             index.emplace(*slots_.index).setErrorHandler(errors.handler.get());
-        const PackageReceivers packages{slots_.gcStructure.get(), slots_.sdticpSystem.get(), slots_.gwProxySystem.get()};
+        const PackageReceivers packages{slots_.gcStructure.get(), slots_.sdticpSystem.get(),
+                                        slots_.gwProxySystem.get()};
         EssenceChain essence(slots_, packages, mode_, errors.handler.get());
 
         MXFReader reader;

@@ -118,7 +118,9 @@ private:
 class VEXARVELPartialExtractorImpl final : public VEXARVELPartialExtractor {
 public:
     std::shared_ptr<MXFGCEssenceHandler> getEssenceHandler() override { return splitter_; }
-    void setEssenceHandler(std::shared_ptr<MXFGCEssenceHandler> handler) override { splitter_->next = std::move(handler); }
+    void setEssenceHandler(std::shared_ptr<MXFGCEssenceHandler> handler) override {
+        splitter_->next = std::move(handler);
+    }
     void setFrameSizer(std::shared_ptr<VEXAFrameSizer> sizer) override { splitter_->sizer = std::move(sizer); }
 
 private:

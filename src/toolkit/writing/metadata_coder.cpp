@@ -30,7 +30,8 @@ public:
 
 class MXFMetadtaPrimerOverrideModelCoder final : public MXFMetadataModelCoder {
 public:
-    MXFMetadtaPrimerOverrideModelCoder(MXFMetadataHandler& output, MXFMetadataFactory& factory, const MXFPrimer& presets)
+    MXFMetadtaPrimerOverrideModelCoder(MXFMetadataHandler& output, MXFMetadataFactory& factory,
+                                       const MXFPrimer& presets)
         : MXFMetadataModelCoder(output, factory), presets_(presets) {}
 
 protected:
@@ -63,6 +64,23 @@ void VEXAMetadataCoder::setMetadataFactory(std::shared_ptr<MXFMetadataFactory> f
         factory = createVEXADefaultMetadataFactory();
     modelCoder_ = std::make_unique<MXFMetadtaPrimerOverrideModelCoder>(*setCoder_, *factory, presetTags_);
     factory_ = std::move(factory);
+}
+
+void VEXAMetadataCoder::abandonBlock() {
+    if (!std::exchange(inBlock_, false))
+        return;
+    setCoder_ = std::make_unique<MXFMetadataPlusIndexPrimerCoder>(monitor_);
+    setMetadataFactory(factory_);
+}
+
+void VEXAMetadataCoder::startMetadata() {
+    inBlock_ = true;
+    modelCoder_->startMetadata();
+}
+
+void VEXAMetadataCoder::endMetadata() {
+    inBlock_ = false;
+    modelCoder_->endMetadata();
 }
 
 void VEXAMetadataCoder::xmlMetadata(const char* data, std::size_t size) {

@@ -21,8 +21,11 @@ public:
     void setDynamicTags(const MXFPrimer& tags) { presetTags_ = tags; }
     void setKAGSize(std::uint32_t kagSize) { setCoder_->setKAGSize(kagSize); }
 
-    void startMetadata() override { modelCoder_->startMetadata(); }
-    void endMetadata() override { modelCoder_->endMetadata(); }
+    /// Forgets a block that an exception has left open, so that another can begin.
+    void abandonBlock();
+
+    void startMetadata() override;
+    void endMetadata() override;
     void model(const MetadataModel& objects) override { modelCoder_->model(objects); }
     MXFMetadataModelSize modelSize(const MetadataModel& objects, std::uint8_t berLengthForm) override {
         return modelCoder_->modelSize(objects, berLengthForm);
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<MXFMetadataCoder> setCoder_;
     std::shared_ptr<MXFMetadataFactory> factory_;
     std::unique_ptr<MXFMetadataModelCoder> modelCoder_;
+    bool inBlock_ = false;
 };
 
 } // namespace vexa

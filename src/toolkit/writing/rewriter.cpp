@@ -43,6 +43,7 @@ public:
     VEXAMetadataHandler& getMetadataHandler() override { return metadata_; }
     void selectMetadataPartition(std::uint32_t partition, bool direct) override {
         file_.startMetadataRewrite(partition, direct);
+        metadata_.abandonBlock();
     }
 
     MXFIndexHandler& getIndexHandler() override { return file_.indexHandler(); }
