@@ -1,0 +1,24 @@
+#pragma once
+
+#include "vexa/formats/as11/as11_metadata.h"
+#include "vexa/metadata/structure/preface.h"
+#include "vexa/util/uid_generator.h"
+
+namespace vexa {
+
+/// Adds a programme's descriptive tracks to a model such as `createVEXAMetadataModel` builds, and adjusts its
+/// descriptors as the shim asks. New sets get their instance UIDs from `generator`.
+///
+/// Throws `util::assertion_failure` for an empty pointer or for parts that are out of order, overlap or run past the
+/// end, with the model unchanged; and for a model of another shape, which may then be partly changed.
+VEXA_API void appendVEXAAS11Metadata(std::shared_ptr<Preface> preface, std::shared_ptr<VEXAAS11Metadata> metadata,
+                                     std::shared_ptr<MXFUIDGenerator> generator);
+
+/// As above, with random instance UIDs.
+VEXA_API void appendVEXAAS11Metadata(std::shared_ptr<Preface> preface, std::shared_ptr<VEXAAS11Metadata> metadata);
+
+/// The AS-11 metadata that a model holds, as a new `VEXADefaultAS11Metadata`; it shares the model's multichannel
+/// labels. Throws `util::assertion_failure` for a model without both packages, or with a malformed descriptive track.
+VEXA_API std::shared_ptr<VEXAAS11Metadata> createVEXAAS11Metadata(std::shared_ptr<Preface> preface);
+
+} // namespace vexa

@@ -1,0 +1,52 @@
+#include "formats/as11/model_parts.h"
+
+#include "vexa/metadata/descriptors/multiple_descriptor.h"
+#include "vexa/metadata/model/queries.h"
+
+namespace vexa::as11 {
+
+ContentStorage& contentStorage(Preface& preface) {
+    return util::present(preface.getContentStorage(), "model has a ContentStorage");
+}
+
+MaterialPackage& materialPackage(ContentStorage& storage) {
+    return util::present(
+        findFirstOfType<MaterialPackage>(storage, &ContentStorage::getPackageCount, &ContentStorage::getPackageAt),
+        "model has a MaterialPackage");
+}
+
+std::shared_ptr<SourcePackage> findFileSourcePackage(ContentStorage& storage) {
+    const bool hasContainer = storage.hasEssenceContainerData() && storage.getEssenceContainerDataCount() > 0;
+    const auto container = hasContainer ? storage.getEssenceContainerDataAt(0) : nullptr;
+    if (container && container->getLinkedPackageUID() != UMID::zero()) {
+        for (std::size_t i = 0; i < storage.getPackageCount(); ++i) {
+            auto package = std::dynamic_pointer_cast<SourcePackage>(storage.getPackageAt(i));
+            if (package && package->getPackageUID() == container->getLinkedPackageUID())
+                return package;
+        }
+    }
+    return findFirstOfType<SourcePackage>(storage, &ContentStorage::getPackageCount, &ContentStorage::getPackageAt);
+}
+
+std::vector<std::shared_ptr<GenericDescriptor>> trackDescriptors(SourcePackage& package) {
+    const auto multiple = std::dynamic_pointer_cast<MultipleDescriptor>(package.getDescriptor());
+    if (!multiple)
+        return {package.getDescriptor()};
+    std::vector<std::shared_ptr<GenericDescriptor>> descriptors;
+    for (std::size_t i = 0; i < multiple->getSubDescriptorCount(); ++i)
+        descriptors.push_back(multiple->getSubDescriptorAt(i));
+    return descriptors;
+}
+
+EssenceDescriptors collectEssenceDescriptors(const std::shared_ptr<SourcePackage>& package) {
+    EssenceDescriptors found;
+    for (const auto& descriptor : trackDescriptors(util::present(package, "has source package"))) {
+        if (auto picture = std::dynamic_pointer_cast<PictureDescriptor>(descriptor))
+            found.picture = std::move(picture);
+        else if (auto sound = std::dynamic_pointer_cast<SoundDescriptor>(descriptor))
+            found.sound.push_back(std::move(sound));
+    }
+    return found;
+}
+
+} // namespace vexa::as11
