@@ -81,7 +81,7 @@ void checkParts(const std::vector<VEXAAS11Metadata::Part>& parts, std::int64_t d
 void setActiveFormat(PictureDescriptor& picture, unsigned code, std::uint16_t version) {
     const float ratio = static_cast<float>(picture.getStoredWidth()) / static_cast<float>(picture.getStoredHeight());
     const unsigned aspect = std::fabs(ratio - 4.0F / 3.0F) < 0.2F ? 0 : afdWideScreenFlag;
-    const unsigned value = version < firstVersionWithShiftedAFD ? code : code << afdCodeShift | aspect;
+    const unsigned value = version < mxfVersion1_3 ? code : code << afdCodeShift | aspect;
     picture.setActiveFormatDescriptor(static_cast<std::uint8_t>(value));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vexa/formats/mxf_version.h"
 #include "vexa/metadata/descriptors/picture_descriptor.h"
 #include "vexa/metadata/descriptors/sound_descriptor.h"
 #include "vexa/metadata/structure/preface.h"
@@ -11,7 +12,6 @@ inline constexpr KLVKey specificationIdentifiersKey = "06.0e.2b.34.01.01.01.01.0
 inline constexpr KLVKey programmeXMLScheme = "06.0e.2b.34.04.01.01.01.0d.01.08.01.04.01.00.00"_ul;
 
 // From MXF 1.3 on the active format code is stored as in SMPTE ST 2016-1: above three further bits.
-inline constexpr std::uint16_t firstVersionWithShiftedAFD = 0x0103;
 inline constexpr unsigned afdCodeShift = 3;
 inline constexpr unsigned afdCodeMask = 0x0F;
 

@@ -23,7 +23,7 @@ void readPicture(const PictureDescriptor& picture, std::uint16_t version, Record
         // Older files hold either form; these bits are never set in a bare code.
         constexpr unsigned bitsOfShiftedCode = 0x30;
         const unsigned value = picture.getActiveFormatDescriptor();
-        const bool shifted = version >= firstVersionWithShiftedAFD || (value & bitsOfShiftedCode) != 0;
+        const bool shifted = version >= mxfVersion1_3 || (value & bitsOfShiftedCode) != 0;
         record.activeFormatDescriptor =
             static_cast<std::uint8_t>((shifted ? value >> afdCodeShift : value) & afdCodeMask);
     }

@@ -57,7 +57,7 @@ bool isQ19(std::uint16_t profileAndLevel) {
     return group == q19;
 }
 
-std::uint32_t storedExtent(std::span<Extent const> extents, std::uint32_t display, const char* expectation) {
+std::uint32_t storedExtent(std::span<const Extent> extents, std::uint32_t display, const char* expectation) {
     return requireRow(extents, &Extent::display, display, expectation).stored;
 }
 
