@@ -25,7 +25,7 @@ BERLength readBERLength(std::istream& input, ErrorHandler* errorHandler) {
     if (first < berNoForm)
         return {first, berShortForm};
     if (first == berNoForm || berLengthByteCount(first) > mostOctets)
-        failFatally(errorHandler, klvutil::invalidBERLength, "invalid BER long form - 0x" + util::toHex(first, 2));
+        failParseFatally(errorHandler, klvutil::invalidBERLength, "invalid BER long form - 0x" + util::toHex(first, 2));
     return {readBigEndian(input, berLengthByteCount(first), errorHandler), first};
 }
 

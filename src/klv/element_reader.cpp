@@ -14,12 +14,7 @@ constexpr int deepestUniversalSet = 64;
 constexpr std::uint64_t lastPosition = std::numeric_limits<std::int64_t>::max();
 
 /// A seek throws a file stream's buffer away, so a skip that is shorter than such a buffer is done by reading.
-constexpr std::uint64_t longestSkipByReading = 4096;
-
-void clearEndOfFile(std::istream& input) {
-    if (input.eof())
-        setStreamState(input, input.rdstate() & ~std::ios_base::eofbit);
-}
+constexpr std::uint64_t longestSkipByReading = 8192;
 
 } // namespace
 

@@ -12,7 +12,7 @@
 namespace vexa {
 
 /// Reports as fatal, when there is an error handler, and throws `klvutil::parse_error`.
-[[noreturn]] inline void failFatally(ErrorHandler* errorHandler, const util::uuid& id, const std::string& text) {
+[[noreturn]] inline void failParseFatally(ErrorHandler* errorHandler, const util::uuid& id, const std::string& text) {
     if (errorHandler)
         errorHandler->fatalError(id, text);
     klvutil::failParse(id, text);
@@ -20,7 +20,7 @@ namespace vexa {
 
 inline void readExactly(std::istream& input, char* target, std::uint64_t size, ErrorHandler* errorHandler = nullptr) {
     if (!std::in_range<std::streamsize>(size) || !input.read(target, static_cast<std::streamsize>(size)).good())
-        failFatally(errorHandler, klvutil::streamFailed, "unsuccessful read()");
+        failParseFatally(errorHandler, klvutil::streamFailed, "unsuccessful read()");
 }
 
 /// Reads a big-endian number of at most eight bytes.

@@ -5,10 +5,6 @@
 namespace vexa {
 namespace {
 
-void clearEndOfFile(std::istream& input) {
-    setStreamState(input, input.rdstate() & ~std::ios_base::eofbit);
-}
-
 void addState(std::istream& input, std::ios_base::iostate flags) {
     setStreamState(input, input.rdstate() | flags);
 }
@@ -60,6 +56,11 @@ void setStreamState(std::istream& input, std::ios_base::iostate state) {
     } catch (const std::ios_base::failure&) {
         // The state is set before the exception mask is consulted.
     }
+}
+
+void clearEndOfFile(std::istream& input) {
+    if (input.eof())
+        setStreamState(input, input.rdstate() & ~std::ios_base::eofbit);
 }
 
 void seekInput(std::istream& input, const std::streampos& position) {

@@ -106,7 +106,7 @@ void GenericKLVReader::read(std::istream& input, const std::streampos& start, co
                             const bool& stop) {
     KLVHandler& receiver = handler();
     if (!input.good())
-        failFatally(errorHandler_, klvutil::streamFailed, "input stream is not good()");
+        failParseFatally(errorHandler_, klvutil::streamFailed, "input stream is not good()");
     ReadingPass pass(input, start, receiver, errorHandler_);
     if (!errorHandler_)
         return pass.run(end, stop);

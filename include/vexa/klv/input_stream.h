@@ -32,6 +32,9 @@ VEXA_API std::streampos tellPosition(std::istream& input);
 /// Replaces the state of the stream without throwing, whatever its exception mask.
 VEXA_API void setStreamState(std::istream& input, std::ios_base::iostate state);
 
+/// Clears the end-of-file flag and keeps the others. Never throws.
+VEXA_API void clearEndOfFile(std::istream& input);
+
 /// Clears the end-of-file flag and seeks to an absolute position. The stream's state tells the outcome.
 VEXA_API void seekInput(std::istream& input, const std::streampos& position);
 

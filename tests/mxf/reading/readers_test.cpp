@@ -48,6 +48,13 @@ TEST(MXFReader, SkipsARunInOnFilesAndPipesAlike) {
     }
 }
 
+TEST(MXFReader, ReportsAFatalErrorOfTheStructureOnce) {
+    const std::string text = "unexpected individual item - " + toString(pictureKey);
+    Reading reading;
+    EXPECT_THROWS_TEXT(reading.read(join({file(1), element(pictureKey, {})})), std::runtime_error, text);
+    EXPECT_EQ(reading.errors.reports, Lines{"fatal 4C4C0001 " + text});
+}
+
 TEST(MXFReader, PutsItsFilterInFrontOfTheSplitter) {
     struct PackCounter : DullKLVFilter {
         int packs = 0;
