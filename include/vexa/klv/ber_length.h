@@ -17,8 +17,8 @@ inline constexpr std::uint8_t berFourByteForm = 0x83;
 
 /// A length and the form it was coded in: berShortForm, or the first byte (0x81 to 0x88) of a long form.
 struct BERLength {
-    std::uint64_t length = 0;
-    std::uint8_t form = berNoForm;
+    std::uint64_t length = 0;      ///< The number of bytes that follow the field.
+    std::uint8_t form = berNoForm; ///< How the field was coded.
 };
 
 /// The number of octets after the first byte of a long form. Throws util::assertion_failure for any other form.

@@ -24,19 +24,22 @@ enum class KLVElementKind {
 
 /// The width of the tags in a local set.
 struct TagType {
+    /// The values that events carry.
     enum Enum : std::uint32_t { oneByte, twoBytes, fourBytes };
 };
 
 /// The coding of the item lengths in a local set or variable-length pack.
 struct LengthType {
+    /// The values that events carry.
     enum Enum : std::uint32_t { ber, oneByte, twoBytes, fourBytes };
 };
 
 /// How the items of a local set are coded.
 struct LocalSetCoding {
-    std::uint32_t lengthType = LengthType::ber;
-    std::uint32_t tagType = TagType::oneByte;
+    std::uint32_t lengthType = LengthType::ber; ///< A LengthType.
+    std::uint32_t tagType = TagType::oneByte;   ///< A TagType.
 
+    /// Whether all fields are equal.
     bool operator==(const LocalSetCoding&) const = default;
 };
 

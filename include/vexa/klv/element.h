@@ -22,7 +22,9 @@ public:
     /// Reads the rest of the element and reports it. Throws klvutil::parse_error for malformed or short input.
     virtual void parse() = 0;
 
+    /// The key that was read.
     const KLVKey& key() const { return key_; }
+    /// The locator given at construction.
     const Locator& locator() const { return locator_; }
 
 protected:

@@ -10,11 +10,11 @@ namespace vexa {
 
 /// The arguments of the start event of any element with a key. It refers to the key, so it lasts only for the event.
 struct KLVElementStart {
-    KLVElementKind kind;
-    const KLVKey& key;
+    KLVElementKind kind;        ///< Which start event it is.
+    const KLVKey& key;          ///< As it stands in the stream.
     std::uint64_t length = 0;   ///< 0 for a label.
     LocalSetCoding coding = {}; ///< Of a local set; a variable-length pack has only the length type.
-    bool simpleWrapper = false;
+    bool simpleWrapper = false; ///< Of a wrapper; see wrapperKind().
 };
 
 /// Sends the start event of the element's kind and returns the handler's answer.

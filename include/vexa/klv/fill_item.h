@@ -35,6 +35,7 @@ class VEXA_API KLVFillItemKeyFilter : public DullKLVFilter {
 public:
     /// An `expectedVersion` of 0 accepts both 1 and 2.
     KLVFillItemKeyFilter(KLVHandler* next, std::uint8_t expectedVersion);
+    /// As above, with the next handler still to be set.
     explicit KLVFillItemKeyFilter(std::uint8_t expectedVersion);
 
     void startStream(bool accurateLengths) override;

@@ -11,6 +11,7 @@ namespace vexa {
 
 /// What a KLVFiller pads a region to.
 struct PaddingMode {
+    /// The values that KLVFiller::setPadding() takes.
     enum Enum : std::int32_t {
         aligned,    ///< A multiple of the alignment, counted from the start of the region; none for alignment 0.
         exactLength ///< The padded length.
@@ -21,6 +22,7 @@ struct PaddingMode {
 /// Misuse, and a region that cannot be padded, throw util::assertion_failure.
 class VEXA_API KLVFiller : public DullKLVFilter {
 public:
+    /// `next` may be null and is not owned.
     explicit KLVFiller(KLVHandler* next = nullptr) : DullKLVFilter(next) {}
 
     /// Keeps the locator that measures regions until endStream(), and does not pass it on.
@@ -33,8 +35,11 @@ public:
 
     /// Sets the PaddingMode and its measures until further notice. An exact length must be a multiple of the alignment.
     virtual void setPadding(std::int32_t mode, std::uint64_t alignment, std::uint64_t paddedLength);
+    /// The PaddingMode last set.
     virtual std::int32_t mode() const;
+    /// The alignment last set; 0 for none.
     virtual std::uint64_t alignment() const;
+    /// The padded length last set.
     virtual std::uint64_t paddedLength() const;
 
     /// Opens a region at the current position.
@@ -58,6 +63,7 @@ private:
 /// Pads each stream that passes through it as one region.
 class VEXA_API KLVStreamPadder : public KLVFiller {
 public:
+    /// `next` may be null and is not owned.
     explicit KLVStreamPadder(KLVHandler* next = nullptr) : KLVFiller(next) {}
 
     void startStream(bool accurateLengths) override;

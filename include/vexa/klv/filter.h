@@ -20,6 +20,7 @@ public:
 /// Passes every event unchanged to handler(): the base of filters that change a few events.
 class VEXA_API DullKLVFilter : public KLVRelay<KLVFilter, DullKLVFilter> {
 public:
+    /// `next` may be null and is not owned.
     explicit DullKLVFilter(KLVHandler* next = nullptr) : next_(next) {}
 
     void setHandler(KLVHandler* next) override;
@@ -58,6 +59,7 @@ private:
 /// Runs two actions of a subclass around every event but setLocator().
 class VEXA_API ActionKLVFilter : public KLVRelay<DullKLVFilter, ActionKLVFilter> {
 public:
+    /// `next` may be null and is not owned.
     explicit ActionKLVFilter(KLVHandler* next = nullptr) : KLVRelay<DullKLVFilter, ActionKLVFilter>(next) {}
 
 protected:

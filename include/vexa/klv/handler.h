@@ -28,41 +28,50 @@ public:
     /// Announces the form of the BER lengths that follow: 1 for the short form, 0x81 to 0x88 for a long one.
     virtual void berLengthForm(std::uint8_t form) = 0;
 
-    /// Brackets an item whose content is one value.
+    /// Opens an item whose content is one value.
     virtual bool startIndividualItem(const KLVKey& key, std::uint64_t length) = 0;
+    /// Closes the individual item.
     virtual void endIndividualItem(const KLVKey& key) = 0;
 
-    /// Brackets a label, which has neither length nor content.
+    /// Opens a label, which has neither length nor content.
     virtual bool startLabel(const KLVKey& key) = 0;
+    /// Closes the label.
     virtual void endLabel(const KLVKey& key) = 0;
 
-    /// Brackets a set whose items are whole elements of any kind.
+    /// Opens a set whose items are whole elements of any kind.
     virtual bool startUniversalSet(const KLVKey& key, std::uint64_t length) = 0;
+    /// Closes the universal set.
     virtual void endUniversalSet(const KLVKey& key) = 0;
 
-    /// Brackets a set of local items, coded with the given TagType and LengthType.
+    /// Opens a set of local items, coded with the given TagType and LengthType.
     virtual bool startLocalSet(const KLVKey& key, std::uint64_t length, std::uint32_t tagType,
                                std::uint32_t lengthType) = 0;
+    /// Closes the local set.
     virtual void endLocalSet(const KLVKey& key) = 0;
 
-    /// Brackets one item of a local set.
+    /// Opens one item of a local set.
     virtual bool startLocalItem(std::uint32_t tag, std::uint64_t length) = 0;
+    /// Closes the local item.
     virtual void endLocalItem(std::uint32_t tag) = 0;
 
-    /// Brackets a pack whose content is one value.
+    /// Opens a pack whose content is one value.
     virtual bool startFixedLengthPack(const KLVKey& key, std::uint64_t length) = 0;
+    /// Closes the fixed-length pack.
     virtual void endFixedLengthPack(const KLVKey& key) = 0;
 
-    /// Brackets a pack of items that each carry a length of the given LengthType.
+    /// Opens a pack of items that each carry a length of the given LengthType.
     virtual bool startVariableLengthPack(const KLVKey& key, std::uint64_t length, std::uint32_t lengthType) = 0;
+    /// Closes the variable-length pack.
     virtual void endVariableLengthPack(const KLVKey& key) = 0;
 
-    /// Brackets one item of a variable-length pack.
+    /// Opens one item of a variable-length pack.
     virtual bool startVariableLengthItem(std::uint64_t length) = 0;
+    /// Closes the item of the pack.
     virtual void endVariableLengthItem() = 0;
 
-    /// Brackets a wrapper; `simple` tells a simple wrapper (key byte 5 is 0x01) from a complex one (0x02).
+    /// Opens a wrapper; `simple` tells a simple wrapper (key byte 5 is 0x01) from a complex one (0x02).
     virtual bool startWrapper(const KLVKey& key, std::uint64_t length, bool simple) = 0;
+    /// Closes the wrapper.
     virtual void endWrapper(const KLVKey& key) = 0;
 
     /// Offers the unread rest of a value of `length` bytes, again and again until it is used up or declined.

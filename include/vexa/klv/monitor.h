@@ -24,6 +24,7 @@ public:
         std::streampos position_ = 0;
     };
 
+    /// `next` may be null and is not owned.
     explicit KLVMonitor(KLVHandler* next = nullptr) : KLVElementEvents(next) {}
 
     /// Ignored: the monitor is the source of positions.

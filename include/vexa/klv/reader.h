@@ -31,6 +31,7 @@ public:
 /// values. Positions are counted rather than asked for, so a handler that moves the stream must move it back.
 class VEXA_API GenericKLVReader : public KLVReader {
 public:
+    /// `handler` is not owned, and may be set later.
     explicit GenericKLVReader(KLVHandler* handler = nullptr) : handler_(handler) {}
 
     void setHandler(KLVHandler* handler) override;

@@ -37,9 +37,11 @@ public:
     std::uint8_t getBERLengthForm() const { return berForm_; }
     /// The TagType in which local items are written; each local set replaces it.
     std::uint32_t getTagType() const { return itemCoding_.tagType; }
+    /// Replaces the TagType until the next local set.
     void setTagType(std::uint32_t tagType) { itemCoding_.tagType = tagType; }
     /// The LengthType in which items are written; each local set and variable-length pack replaces it.
     std::uint32_t getLengthType() const { return itemCoding_.lengthType; }
+    /// Replaces the LengthType until the next local set or variable-length pack.
     void setLengthType(std::uint32_t lengthType) { itemCoding_.lengthType = lengthType; }
     /// The same as tagFieldSize().
     static std::uint8_t tagSize(std::uint32_t tagType) { return tagFieldSize(tagType); }

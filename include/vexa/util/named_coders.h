@@ -21,6 +21,7 @@ inline constexpr auto valueReader = [](std::istream& stream, T& value) { readVal
 
 /// \name Encoders
 /// \{
+/// Takes `(Bytes& out, const T& value, bool clear)` and appends the value.
 inline constexpr auto externalizeU8 = externalizer<std::uint8_t>;
 inline constexpr auto externalizeI8 = externalizer<std::int8_t>;
 inline constexpr auto externalizeBool = externalizer<bool>;
@@ -49,6 +50,7 @@ inline constexpr auto externalizeU8Batch = externalizer<std::vector<std::uint8_t
 
 /// \name Whole-value decoders
 /// \{
+/// Takes `(ByteSpan bytes, T& value)` and demands exactly one value.
 inline constexpr auto internalizeU8 = internalizer<std::uint8_t>;
 inline constexpr auto internalizeI8 = internalizer<std::int8_t>;
 inline constexpr auto internalizeBool = internalizer<bool>;
@@ -77,6 +79,7 @@ inline constexpr auto internalizeU8Batch = internalizer<std::vector<std::uint8_t
 
 /// \name Stream readers
 /// \{
+/// Takes `(std::istream& stream, T& value)` and reads one value.
 inline constexpr auto readU8 = valueReader<std::uint8_t>;
 inline constexpr auto readBool = valueReader<bool>;
 inline constexpr auto readU16 = valueReader<std::uint16_t>;

@@ -14,32 +14,42 @@ namespace vexa {
 /// The 8-byte timecode field of a date/time stamp (SMPTE ST 12-1, ST 331): frames, seconds, minutes and hours in
 /// binary-coded decimal with flags in the spare bits, then four bytes of binary groups.
 struct VEXA_API SMPTE12MTimecode {
-    std::array<std::uint8_t, 8> bytes{};
+    std::array<std::uint8_t, 8> bytes{}; ///< In file order.
 
     /// The values of the time address. Each throws `util::assertion_failure` for a units digit above 9.
     std::uint8_t hours() const;
+    /// As hours().
     std::uint8_t minutes() const;
+    /// As hours().
     std::uint8_t seconds() const;
+    /// As hours().
     std::uint8_t frames() const;
 
     /// Store a value and keep the flags. Each throws `util::assertion_failure` when the tens digit does not fit.
     void setHours(std::uint8_t value);
+    /// As setHours().
     void setMinutes(std::uint8_t value);
+    /// As setHours().
     void setSeconds(std::uint8_t value);
+    /// As setHours().
     void setFrames(std::uint8_t value);
 
     /// The drop-frame flag.
     bool dropFrame() const;
+    /// Sets or clears the drop-frame flag.
     void setDropFrame(bool value);
 
     /// The colour-frame flag.
     bool colourFrame() const;
+    /// Sets or clears the colour-frame flag.
     void setColourFrame(bool value);
 
     /// The field flag, whose place depends on the kind of timecode.
     bool fieldFlag(TimecodeKind kind) const;
+    /// Sets or clears the field flag.
     void setFieldFlag(TimecodeKind kind, bool value);
 
+    /// Whether all bytes are equal.
     bool operator==(const SMPTE12MTimecode&) const = default;
 };
 

@@ -103,13 +103,15 @@ void encodeBatch(Bytes& out, const std::vector<T>& elements, std::uint32_t eleme
 /// Integers: big-endian, two's complement.
 template <std::integral T>
 struct ValueCoder<T> {
-    static constexpr std::uint32_t size = sizeof(T);
+    static constexpr std::uint32_t size = sizeof(T); ///< The bytes of one value.
 
+    /// Appends the value.
     static void encode(Bytes& out, T value) {
         out.resize(out.size() + size);
         util::storeBigEndian(&out[out.size() - size], value);
     }
 
+    /// Reads one value.
     template <typename Cursor>
     static T decode(Cursor& in) {
         return in.template get<T>();
@@ -119,10 +121,12 @@ struct ValueCoder<T> {
 /// One byte, written as 0 or 1; any value but 0 reads as true.
 template <>
 struct ValueCoder<bool> {
-    static constexpr std::uint32_t size = 1;
+    static constexpr std::uint32_t size = 1; ///< The bytes of one value.
 
+    /// Appends the value.
     static void encode(Bytes& out, bool value) { out.push_back(value ? 1 : 0); }
 
+    /// Reads one value.
     template <typename Cursor>
     static bool decode(Cursor& in) {
         return in.template get<std::uint8_t>() != 0;
@@ -132,13 +136,17 @@ struct ValueCoder<bool> {
 /// The coder of a record whose form is that of the listed members, one after the other.
 template <typename T, auto... members>
 struct RecordCoder {
+    /// The type of a member.
     template <auto member>
     using Member = std::remove_cvref_t<decltype(std::declval<T>().*member)>;
 
+    /// The bytes of one value.
     static constexpr std::uint32_t size = (ValueCoder<Member<members>>::size + ...);
 
+    /// Appends the value.
     static void encode(Bytes& out, const T& value) { vexa::encode(out, value.*members...); }
 
+    /// Reads one value.
     template <typename Cursor>
     static T decode(Cursor& in) {
         T value{};
@@ -150,13 +158,15 @@ struct RecordCoder {
 /// The coder of a type that is constructed from its array member `bytes`, which is also its form.
 template <typename T>
 struct ByteArrayCoder {
-    static constexpr std::uint32_t size = sizeof(T::bytes);
+    static constexpr std::uint32_t size = sizeof(T::bytes); ///< The bytes of one value.
 
+    /// Appends the value.
     static void encode(Bytes& out, const T& value) {
         out.resize(out.size() + size);
         std::copy(value.bytes.begin(), value.bytes.end(), out.end() - size);
     }
 
+    /// Reads one value.
     template <typename Cursor>
     static T decode(Cursor& in) {
         std::array<std::uint8_t, size> bytes{};
@@ -192,13 +202,15 @@ struct ValueCoder<MXFProductVersion>
 /// Eight pairs of code and depth.
 template <>
 struct ValueCoder<RGBALayout> {
-    static constexpr std::uint32_t size = 16;
+    static constexpr std::uint32_t size = 16; ///< The bytes of one value.
 
+    /// Appends the value.
     static void encode(Bytes& out, const RGBALayout& layout) {
         for (const auto& component : layout.components)
             vexa::encode(out, component.code, component.depth);
     }
 
+    /// Reads one value.
     template <typename Cursor>
     static RGBALayout decode(Cursor& in) {
         RGBALayout layout;
@@ -211,31 +223,39 @@ struct ValueCoder<RGBALayout> {
 /// All remaining bytes, which must be 32 or 64.
 template <>
 struct VEXA_API ValueCoder<UMID> {
+    /// Appends the value.
     static void encode(Bytes& out, const UMID& umid);
+    /// Reads one value.
     static UMID decode(ByteCursor& in);
 };
 
 /// All remaining bytes, zeros included.
 template <>
 struct VEXA_API ValueCoder<std::string> {
+    /// Appends the value.
     static void encode(Bytes& out, const std::string& text);
+    /// Reads one value.
     static std::string decode(ByteCursor& in);
 };
 
 /// All remaining bytes as UTF-16BE, zeros included. A lone surrogate is written as it is, and refused when read.
 template <>
 struct VEXA_API ValueCoder<std::wstring> {
+    /// Appends the value.
     static void encode(Bytes& out, const std::wstring& text);
+    /// Reads one value.
     static std::wstring decode(ByteCursor& in);
 };
 
 /// A batch or array: count, element size and the elements.
 template <typename T>
 struct ValueCoder<std::vector<T>> {
+    /// Appends the value.
     static void encode(Bytes& out, const std::vector<T>& elements) {
         encodeBatch(out, elements, ValueCoder<T>::size, [](Bytes& to, const T& value) { vexa::encode(to, value); });
     }
 
+    /// Reads one value.
     template <typename Cursor>
     static std::vector<T> decode(Cursor& in) {
         std::vector<T> elements;

@@ -19,8 +19,8 @@ using MXFPropertyMap = std::map<KLVKey, Bytes>;
 
 /// A local set whose tags have been replaced by the labels they stand for.
 struct MXFPrimedSet {
-    KLVKey key{}; ///< As in the file: byte 5 tells how the items are coded.
-    MXFPropertyMap properties;
+    KLVKey key{};                       ///< As in the file: byte 5 tells how the items are coded.
+    MXFPropertyMap properties;          ///< Each value exactly as it stands in its item.
     std::streampos startStreampos = -1; ///< Where the first item began in the stream read; -1 when unknown.
     std::streampos endStreampos = -1;   ///< The byte after the set in the stream read; -1 when unknown.
 };

@@ -36,7 +36,9 @@ protected:
     /// The two primer states are for subclasses that read their primer from the stream.
     enum class State { beforeStart, beforePrimer, inPrimer, beforePrimedSet, inPrimedSet };
 
+    /// Where in the stream the parser is.
     State state() const { return state_; }
+    /// Moves the parser on; only a subclass leaves `beforeStart`.
     void setState(State state) { state_ = state; }
 
     /// Where findings go, or null.

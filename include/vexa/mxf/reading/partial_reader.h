@@ -21,24 +21,29 @@ class VEXA_API MXFPartialReader {
 public:
     virtual ~MXFPartialReader() = default;
 
-    /// Sets or forgets the receiver of the run-in, partition packs and the random index pack.
+    /// Sets the receiver of the run-in, partition packs and the random index pack.
     virtual void setStructureHandler(MXFStructureHandler* handler) { structureHandler_ = handler; }
+    /// Forgets the structure handler.
     virtual void clearStructureHandler() { structureHandler_ = nullptr; }
 
-    /// Sets or forgets the receiver of header metadata.
+    /// Sets the receiver of header metadata.
     virtual void setMetadataHandler(KLVHandler* handler) { metadataHandler_ = handler; }
+    /// Forgets the metadata handler.
     virtual void clearMetadataHandler() { metadataHandler_ = nullptr; }
 
-    /// Sets or forgets the receiver of index table segments.
+    /// Sets the receiver of index table segments.
     virtual void setIndexHandler(MXFIndexHandler* handler) { indexHandler_ = handler; }
+    /// Forgets the index handler.
     virtual void clearIndexHandler() { indexHandler_ = nullptr; }
 
-    /// Sets or forgets where findings about the run-in and the structure go.
+    /// Sets where findings about the run-in and the structure go.
     virtual void setErrorHandler(ErrorHandler* handler) { errorHandler_ = handler; }
+    /// Forgets the error handler.
     virtual void clearErrorHandler() { errorHandler_ = nullptr; }
 
-    /// Sets or forgets the file.
+    /// Sets the file.
     virtual void setStream(std::istream* stream) { stream_ = stream; }
+    /// Forgets the file.
     virtual void clearStream() { stream_ = nullptr; }
 
     /// Measures the run-in, tells the structure handler and leaves the stream behind it. Throws as

@@ -14,6 +14,7 @@ class VEXA_API MXFPartitionFilter : public KLVElementEvents<DullKLVFilter> {
 public:
     /// `end` is -1 for none. `next` is not owned, and `stop` must outlive the filter.
     MXFPartitionFilter(KLVHandler* next, const std::streampos& end, bool& stop);
+    /// As above, with the next handler still to be set.
     MXFPartitionFilter(const std::streampos& end, bool& stop);
 
     void setLocator(const Locator& locator) override;

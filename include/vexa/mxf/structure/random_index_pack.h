@@ -14,9 +14,10 @@ inline constexpr KLVKey randomIndexPackKey = "06.0e.2b.34.02.05.01.01.0d.01.02.0
 
 /// One partition as the random index pack lists it (SMPTE ST 377-1, 12).
 struct MXFRandomIndexEntry {
-    std::uint32_t bodySID = 0;
+    std::uint32_t bodySID = 0;    ///< The stream of the partition's essence; 0 for none.
     std::uint64_t byteOffset = 0; ///< The `thisPartition` of the partition's pack.
 
+    /// Whether all fields are equal.
     friend bool operator==(const MXFRandomIndexEntry&, const MXFRandomIndexEntry&) = default;
 };
 

@@ -17,9 +17,13 @@ public:
 
     /// \name The four inputs of the muxer
     /// \{
+    /// Takes partition packs and the random index pack.
     virtual MXFStructureHandler& getStructureHandler();
+    /// Takes the header metadata of each partition as one stream.
     virtual KLVHandler& getMetadataHandler();
+    /// Takes the index table segments of each partition as one stream.
     virtual KLVHandler& getIndexHandler();
+    /// Takes essence elements.
     virtual KLVHandler& getEssenceHandler();
     /// \}
 
