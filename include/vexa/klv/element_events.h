@@ -30,6 +30,8 @@ class KLVElementEvents : public Base {
 public:
     using Base::Base;
 
+    /// \{
+    /// Goes to startElement() or endElement().
     bool startIndividualItem(const KLVKey& key, std::uint64_t length) override {
         return startElement({KLVElementKind::individualItem, key, length});
     }
@@ -58,6 +60,7 @@ public:
     void endFixedLengthPack(const KLVKey& key) override { endElement(KLVElementKind::fixedLengthPack, key); }
     void endVariableLengthPack(const KLVKey& key) override { endElement(KLVElementKind::variableLengthPack, key); }
     void endWrapper(const KLVKey& key) override { endElement(KLVElementKind::wrapper, key); }
+    /// \}
 
 protected:
     /// Handles the start event of any element with a key and answers whether its content is wanted.

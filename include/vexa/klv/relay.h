@@ -13,6 +13,8 @@ class KLVRelay : public Base {
 public:
     using Base::Base;
 
+    /// \{
+    /// Goes to `Derived::relay()`.
     void startStream(bool accurateLengths) override { self().relay(&KLVHandler::startStream, accurateLengths); }
     void endStream(bool stopped) override { self().relay(&KLVHandler::endStream, stopped); }
     void berLengthForm(std::uint8_t form) override { self().relay(&KLVHandler::berLengthForm, form); }
@@ -59,6 +61,7 @@ public:
         return self().relay(&KLVHandler::wantsValue, length, chunkOffset, chunkLength, buffer);
     }
     void value(const char* data, std::uint64_t size) override { self().relay(&KLVHandler::value, data, size); }
+    /// \}
 
 private:
     Derived& self() { return static_cast<Derived&>(*this); }
