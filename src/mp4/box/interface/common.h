@@ -7,7 +7,7 @@ namespace vexa {
 /// The services that the library is given. File callbacks return 0 for success; a short read at the end of the file is
 /// a success. `write`, `tell`, `strncmp`, `strncpy` and `memmove_s` are never called and may be null.
 struct qz9_init {
-    void* user;  ///< The first argument of the memory and string callbacks.
+    void* user; ///< The first argument of the memory and string callbacks.
     std::uint32_t (*read)(void* file, void* buffer, std::uint64_t count, std::uint64_t* got);
     std::uint32_t (*write)(void* file, const void* buffer, std::uint64_t count, std::uint64_t* written);
     std::uint32_t (*seek)(void* file, std::int64_t offset, std::uint32_t whence);
@@ -32,8 +32,8 @@ struct qz9_com_pool_info {
 
 /// The figures of both pools.
 struct qz9_com_memory_info {
-    qz9_com_pool_info pool1;  ///< The play context, the box records and the handles.
-    qz9_com_pool_info pool2;  ///< The caches of the tracks in use.
+    qz9_com_pool_info pool1; ///< The play context, the box records and the handles.
+    qz9_com_pool_info pool2; ///< The caches of the tracks in use.
 };
 
 /// A date of the proleptic Gregorian calendar, without a time zone.
@@ -65,4 +65,4 @@ qz9_retcode qz9_com_convert_mp4time_to_date(qz9_com_t com, std::uint64_t seconds
 qz9_retcode qz9_com_rescale_time(std::uint64_t value, std::uint32_t divisor, std::uint32_t multiplier,
                                  std::uint64_t* result);
 
-}  // namespace vexa
+} // namespace vexa

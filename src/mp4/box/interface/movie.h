@@ -6,11 +6,11 @@ namespace vexa {
 
 /// How a file is opened. All zero means no budget, a short walk and decoding times in "tfra".
 struct qz9_play_init_opt {
-    std::uint64_t memoryTotal;  ///< The budget in bytes; 0 for none.
-    std::uint32_t runtimePercentage;  ///< The share of the budget for pool 2.
-    std::uint32_t walkOption;  ///< 0 ends the walk over the top-level boxes at the first "moof".
+    std::uint64_t memoryTotal;       ///< The budget in bytes; 0 for none.
+    std::uint32_t runtimePercentage; ///< The share of the budget for pool 2.
+    std::uint32_t walkOption;        ///< 0 ends the walk over the top-level boxes at the first "moof".
     std::uint32_t reserved;
-    std::uint32_t fragmentOption;  ///< 1 takes the times in "tfra" as presentation times and ignores "tfdt".
+    std::uint32_t fragmentOption; ///< 1 takes the times in "tfra" as presentation times and ignores "tfdt".
 };
 
 /// The bits of the mask that tells which boxes qz9_play_init found.
@@ -34,7 +34,7 @@ inline constexpr std::uint32_t bloc = 0x8000;
 inline constexpr std::uint32_t ainf = 0x10000;
 inline constexpr std::uint32_t movieMeta = 0x20000;
 inline constexpr std::uint32_t fileMeta = 0x40000;
-}  // namespace qz9_found
+} // namespace qz9_found
 
 /// Which "meta" box is meant.
 enum class qz9_com_container_type : std::uint32_t { file = 1, movie = 2 };
@@ -130,7 +130,8 @@ struct qz9_play_iloc_extent_info {
 };
 
 /// Starts the budget of `com` afresh and opens `file`, which is only ever passed to the file callbacks.
-qz9_retcode qz9_play_init(qz9_com_t com, void* file, const qz9_play_init_opt* options, qz9_play_t* play, std::uint32_t* foundMask);
+qz9_retcode qz9_play_init(qz9_com_t com, void* file, const qz9_play_init_opt* options, qz9_play_t* play,
+                          std::uint32_t* foundMask);
 /// Closes the file. Handles are not released by this.
 qz9_retcode qz9_play_exit(qz9_play_t play);
 
@@ -196,9 +197,11 @@ qz9_retcode qz9_play_get_meta_xml_info(qz9_play_t play, void* meta, qz9_span* te
 /// The head of its item locations.
 qz9_retcode qz9_play_get_meta_iloc_info(qz9_play_t play, void* meta, qz9_play_iloc_info* info);
 /// One of its items.
-qz9_retcode qz9_play_get_meta_iloc_item_info(qz9_play_t play, void* meta, std::uint32_t item, qz9_play_iloc_item_info* info);
+qz9_retcode qz9_play_get_meta_iloc_item_info(qz9_play_t play, void* meta, std::uint32_t item,
+                                             qz9_play_iloc_item_info* info);
 /// One extent of an item.
-qz9_retcode qz9_play_get_meta_iloc_extent_info(qz9_play_t play, void* meta, std::uint32_t item, std::uint32_t extent, qz9_play_iloc_extent_info* info);
+qz9_retcode qz9_play_get_meta_iloc_extent_info(qz9_play_t play, void* meta, std::uint32_t item, std::uint32_t extent,
+                                               qz9_play_iloc_extent_info* info);
 /// Where its "idat" box lies.
 qz9_retcode qz9_play_get_meta_idat_info(qz9_play_t play, void* meta, qz9_box_location* location);
 
@@ -211,4 +214,4 @@ qz9_retcode qz9_play_get_box_list_entry_num(qz9_play_t play, void* list, std::ui
 /// The n-th box listed.
 qz9_retcode qz9_play_get_box_list_entry_info(qz9_play_t play, void* list, std::uint32_t n, qz9_box_info* info);
 
-}  // namespace vexa
+} // namespace vexa

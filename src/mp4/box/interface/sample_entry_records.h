@@ -35,7 +35,7 @@ struct qz9_play_visual_sample_entry_info : qz9_play_sample_entry_info {
     qz9_fixed16 horizontalResolution;
     qz9_fixed16 verticalResolution;
     std::uint16_t frameCount;
-    std::array<std::uint8_t, 32> compressorName;  ///< As stored, with its length byte.
+    std::array<std::uint8_t, 32> compressorName; ///< As stored, with its length byte.
     std::uint16_t depth;
 };
 
@@ -72,7 +72,7 @@ struct qz9_play_grap_sample_entry_info : qz9_play_sample_entry_info {
 struct qz9_play_grap_extension_info {
     std::uint8_t type;
     std::uint8_t value;
-    std::array<std::uint16_t, 3> parameters;  ///< 0 unless the type is 1 or 2.
+    std::array<std::uint16_t, 3> parameters; ///< 0 unless the type is 1 or 2.
 };
 
 /// A sample entry of an XML subtitle track.
@@ -119,7 +119,7 @@ struct qz9_play_dec3_info {
     std::uint8_t independentSubstreamsMinusOne;
     std::uint8_t fscod;
     std::uint8_t bsid;
-    std::uint8_t bsmod;  ///< With the reserved bit and asvc above it.
+    std::uint8_t bsmod; ///< With the reserved bit and asvc above it.
     std::uint8_t acmod;
     std::uint8_t lfeon;
     std::uint8_t dependentSubstreams;
@@ -159,7 +159,7 @@ struct qz9_play_avcc_info {
     std::uint8_t lengthSizeMinusOne;
     std::uint32_t spsCount;
     std::uint32_t ppsCount;
-    std::uint32_t hasExtension;  ///< 1 when the fields below were read.
+    std::uint32_t hasExtension; ///< 1 when the fields below were read.
     std::uint8_t chromaFormat;
     std::uint8_t bitDepthLumaMinus8;
     std::uint8_t bitDepthChromaMinus8;
@@ -215,9 +215,9 @@ struct qz9_play_schm_info {
 
 /// The track encryption box (ISO/IEC 23001-7).
 struct qz9_play_tenc_info {
-    std::uint32_t protection;  ///< The three bytes before the IV size.
+    std::uint32_t protection; ///< The three bytes before the IV size.
     std::uint8_t perSampleIvSize;
     qz9_uuid keyId;
 };
 
-}  // namespace vexa
+} // namespace vexa

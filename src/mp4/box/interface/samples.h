@@ -12,10 +12,10 @@ namespace vexa {
 /// The side information of a sample.
 struct qz9_play_aux_info {
     static constexpr std::uint32_t hasTrickPlay = 1;  ///< `pictureType` and `dependencyLevel` are valid.
-    static constexpr std::uint32_t hasSampleInfo = 2;  ///< The fields from `saizFlags` on are valid.
+    static constexpr std::uint32_t hasSampleInfo = 2; ///< The fields from `saizFlags` on are valid.
     static constexpr std::uint32_t hasSencFlags = 4;  ///< `sencFlags` is valid.
 
-    std::uint64_t moofPayloadOffset;  ///< 0 for a sample of the tables.
+    std::uint64_t moofPayloadOffset; ///< 0 for a sample of the tables.
     std::uint32_t flags;
     std::uint8_t pictureType;
     std::uint8_t dependencyLevel;
@@ -25,7 +25,7 @@ struct qz9_play_aux_info {
     std::uint32_t typeParameter;
     std::uint8_t sampleInfoSize;
     std::uint64_t sampleInfoOffset;
-    std::uint64_t followingSize;  ///< Of this sample and the rest of its chunk, when asked for.
+    std::uint64_t followingSize; ///< Of this sample and the rest of its chunk, when asked for.
 };
 
 /// A sample. The rest of a chunk includes the sample and is 0 unless asked for; in a fragment the chunk is the run.
@@ -34,7 +34,7 @@ struct qz9_play_sample_info {
     std::uint64_t offset;
     std::uint32_t duration;
     std::uint32_t sync;
-    std::uint8_t dependency;  ///< As a byte of "sdtp".
+    std::uint8_t dependency; ///< As a byte of "sdtp".
     std::uint32_t compositionOffset;
     std::uint32_t compositionOffsetSigned;
     std::uint32_t sampleDescriptionIndex;
@@ -60,7 +60,7 @@ struct qz9_play_subsample_info {
 /// An object descriptor (ISO/IEC 14496-1).
 struct qz9_play_od_info {
     std::uint16_t objectDescriptorId;
-    std::uint32_t esIdRef;  ///< The first one.
+    std::uint32_t esIdRef; ///< The first one.
     std::uint32_t ipmpPointerCount;
 };
 
@@ -74,24 +74,34 @@ struct qz9_play_ipmp_info {
 /// The number of samples in the tables.
 qz9_retcode qz9_play_get_sample_num(qz9_play_t play, std::uint32_t track, std::uint32_t* count);
 /// Describes a sample of the tables and makes it the track's current sample.
-qz9_retcode qz9_play_get_sample_info_by_sampleno(qz9_play_t play, std::uint32_t track, std::uint32_t sample, std::uint32_t withRestOfChunk, qz9_play_sample_info* info);
+qz9_retcode qz9_play_get_sample_info_by_sampleno(qz9_play_t play, std::uint32_t track, std::uint32_t sample,
+                                                 std::uint32_t withRestOfChunk, qz9_play_sample_info* info);
 /// Describes the sample that covers a time, in the tables or the fragments, and makes it the current sample.
-qz9_retcode qz9_play_get_sample_info_by_mediatime(qz9_play_t play, std::uint32_t track, std::uint64_t time, std::uint32_t mode, std::uint32_t withRestOfChunk, std::uint64_t* sampleTime, qz9_play_sample_info* info);
+qz9_retcode qz9_play_get_sample_info_by_mediatime(qz9_play_t play, std::uint32_t track, std::uint64_t time,
+                                                  std::uint32_t mode, std::uint32_t withRestOfChunk,
+                                                  std::uint64_t* sampleTime, qz9_play_sample_info* info);
 /// The sample of the tables that covers a time.
-qz9_retcode qz9_play_get_sampleno_by_mediatime(qz9_play_t play, std::uint32_t track, std::uint64_t time, std::uint32_t mode, std::uint32_t* sync, std::uint32_t* sample, std::uint64_t* sampleTime);
+qz9_retcode qz9_play_get_sampleno_by_mediatime(qz9_play_t play, std::uint32_t track, std::uint64_t time,
+                                               std::uint32_t mode, std::uint32_t* sync, std::uint32_t* sample,
+                                               std::uint64_t* sampleTime);
 /// The time and the duration of a sample.
-qz9_retcode qz9_play_get_mediatime_by_sampleno(qz9_play_t play, std::uint32_t track, std::uint32_t sample, std::uint64_t* sampleTime, std::uint32_t* duration);
+qz9_retcode qz9_play_get_mediatime_by_sampleno(qz9_play_t play, std::uint32_t track, std::uint32_t sample,
+                                               std::uint64_t* sampleTime, std::uint32_t* duration);
 /// The nearest sync sample before (direction 0) or after a sample.
-qz9_retcode qz9_play_get_sync_sampleno(qz9_play_t play, std::uint32_t track, std::uint32_t sample, std::uint32_t direction, std::uint32_t* syncSample, std::uint64_t* syncTime);
+qz9_retcode qz9_play_get_sync_sampleno(qz9_play_t play, std::uint32_t track, std::uint32_t sample,
+                                       std::uint32_t direction, std::uint32_t* syncSample, std::uint64_t* syncTime);
 /// The time of the nearest sync sample before (direction 0) or after the sample that covers a time, across fragments.
-qz9_retcode qz9_play_get_sync_sample_mediatime(qz9_play_t play, std::uint32_t track, std::uint64_t time, std::uint32_t mode, std::uint32_t direction, std::uint64_t* syncTime);
+qz9_retcode qz9_play_get_sync_sample_mediatime(qz9_play_t play, std::uint32_t track, std::uint64_t time,
+                                               std::uint32_t mode, std::uint32_t direction, std::uint64_t* syncTime);
 
 /// The number of "subs" entries of the fragment that holds the current sample.
 qz9_retcode qz9_play_get_traf_subsample_entry_num(qz9_play_t play, std::uint32_t track, std::uint32_t* count);
 /// One of those entries.
-qz9_retcode qz9_play_get_traf_subsample_count(qz9_play_t play, std::uint32_t track, std::uint32_t entry, qz9_play_subs_entry_info* info);
+qz9_retcode qz9_play_get_traf_subsample_count(qz9_play_t play, std::uint32_t track, std::uint32_t entry,
+                                              qz9_play_subs_entry_info* info);
 /// One sub-sample of such an entry.
-qz9_retcode qz9_play_get_traf_subsample_info(qz9_play_t play, std::uint32_t track, std::uint32_t entry, std::uint32_t subsample, qz9_play_subsample_info* info);
+qz9_retcode qz9_play_get_traf_subsample_info(qz9_play_t play, std::uint32_t track, std::uint32_t entry,
+                                             std::uint32_t subsample, qz9_play_subsample_info* info);
 
 /// Decodes a sample of an object descriptor stream into a new handle.
 qz9_retcode qz9_play_get_odsm_sample(qz9_play_t play, std::uint32_t track, std::uint32_t sample, void** odsm);
@@ -102,9 +112,11 @@ qz9_retcode qz9_play_get_odsm_od_num(qz9_play_t play, void* odsm, std::uint32_t*
 /// The n-th object descriptor; `notFound` when it has no ES_ID_Ref.
 qz9_retcode qz9_play_get_odsm_od_info(qz9_play_t play, void* odsm, std::uint32_t n, qz9_play_od_info* info);
 /// The ID that one IPMP pointer of the n-th object descriptor holds.
-qz9_retcode qz9_play_get_odsm_od_ipmp_ptr(qz9_play_t play, void* odsm, std::uint32_t n, std::uint32_t pointer, std::uint8_t* descriptorId);
+qz9_retcode qz9_play_get_odsm_od_ipmp_ptr(qz9_play_t play, void* odsm, std::uint32_t n, std::uint32_t pointer,
+                                          std::uint8_t* descriptorId);
 /// The IPMP descriptor that such a pointer names, and its number.
-qz9_retcode qz9_play_get_odsm_od_ipmp_info(qz9_play_t play, void* odsm, std::uint32_t n, std::uint32_t pointer, qz9_play_ipmp_info* info, std::uint32_t* index);
+qz9_retcode qz9_play_get_odsm_od_ipmp_info(qz9_play_t play, void* odsm, std::uint32_t n, std::uint32_t pointer,
+                                           qz9_play_ipmp_info* info, std::uint32_t* index);
 /// The number of its IPMP descriptors.
 qz9_retcode qz9_play_get_odsm_ipmp_num(qz9_play_t play, void* odsm, std::uint32_t* count);
 /// The n-th IPMP descriptor.
@@ -112,4 +124,4 @@ qz9_retcode qz9_play_get_odsm_ipmp_info(qz9_play_t play, void* odsm, std::uint32
 /// The data of the n-th IPMP descriptor.
 qz9_retcode qz9_play_get_odsm_ipmp_body(qz9_play_t play, void* odsm, std::uint32_t n, std::uint32_t size, void* buffer);
 
-}  // namespace vexa
+} // namespace vexa

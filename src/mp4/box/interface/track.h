@@ -25,7 +25,7 @@ struct qz9_play_mdhd_info {
     std::uint64_t modificationTime;
     std::uint32_t timescale;
     std::uint64_t duration;
-    std::uint16_t language;  ///< Three letters of 5 bits (ISO 639-2/T).
+    std::uint16_t language; ///< Three letters of 5 bits (ISO 639-2/T).
 };
 
 /// The video media header.
@@ -51,7 +51,7 @@ struct qz9_play_trex_info {
 /// An edit.
 struct qz9_play_elst_entry_info {
     std::uint64_t segmentDuration;
-    std::uint64_t mediaTime;  ///< All ones for an empty edit.
+    std::uint64_t mediaTime; ///< All ones for an empty edit.
     qz9_fixed16 mediaRate;
 };
 
@@ -89,12 +89,16 @@ qz9_retcode qz9_play_get_vmhd_info(qz9_play_t play, std::uint32_t track, qz9_pla
 /// The sound media header.
 qz9_retcode qz9_play_get_smhd_info(qz9_play_t play, std::uint32_t track, qz9_play_smhd_info* info);
 /// Sums the durations of the samples in the tables and, in mode 1, in the fragments up to the first gap.
-qz9_retcode qz9_play_calc_track_media_duration(qz9_play_t play, std::uint32_t track, std::uint32_t mode, std::uint64_t* duration);
+qz9_retcode qz9_play_calc_track_media_duration(qz9_play_t play, std::uint32_t track, std::uint32_t mode,
+                                               std::uint64_t* duration);
 /// The same, but a duration that was calculated before is answered even for a track no longer in use.
-qz9_retcode qz9_play_get_track_media_duration(qz9_play_t play, std::uint32_t track, std::uint32_t mode, std::uint64_t* duration);
+qz9_retcode qz9_play_get_track_media_duration(qz9_play_t play, std::uint32_t track, std::uint32_t mode,
+                                              std::uint64_t* duration);
 /// Maps a movie time to a media time through the track's edit list, or by rescaling alone when `elst` is null or ends
 /// before the time. Mode 0 takes the time as the end of an interval. An empty edit gives the flag 1 and media time 0.
-qz9_retcode qz9_play_get_mediatime_by_movietime(qz9_play_t play, std::uint32_t track, void* elst, std::uint32_t mode, std::uint64_t movieTime, std::uint32_t* emptyEdit, std::uint64_t* mediaTime);
+qz9_retcode qz9_play_get_mediatime_by_movietime(qz9_play_t play, std::uint32_t track, void* elst, std::uint32_t mode,
+                                                std::uint64_t movieTime, std::uint32_t* emptyEdit,
+                                                std::uint64_t* mediaTime);
 
 /// Reads the edit list into a new handle.
 qz9_retcode qz9_play_get_elst(qz9_play_t play, std::uint32_t track, void** elst);
@@ -114,9 +118,11 @@ qz9_retcode qz9_play_get_dref_entry_num(qz9_play_t play, void* dref, std::uint32
 /// The n-th data reference.
 qz9_retcode qz9_play_get_dref_entry_info(qz9_play_t play, void* dref, std::uint32_t n, qz9_play_dref_entry_info* info);
 /// The location of a "url " or "urn " entry.
-qz9_retcode qz9_play_get_dref_entry_location(qz9_play_t play, void* dref, std::uint32_t n, std::uint32_t size, void* buffer);
+qz9_retcode qz9_play_get_dref_entry_location(qz9_play_t play, void* dref, std::uint32_t n, std::uint32_t size,
+                                             void* buffer);
 /// The name of a "urn " entry.
-qz9_retcode qz9_play_get_dref_entry_name(qz9_play_t play, void* dref, std::uint32_t n, std::uint32_t size, void* buffer);
+qz9_retcode qz9_play_get_dref_entry_name(qz9_play_t play, void* dref, std::uint32_t n, std::uint32_t size,
+                                         void* buffer);
 
 /// Reads the track references of one type into a new handle.
 qz9_retcode qz9_play_get_tref(qz9_play_t play, std::uint32_t track, std::uint32_t type, void** tref);
@@ -127,4 +133,4 @@ qz9_retcode qz9_play_get_tref_track_id_num(qz9_play_t play, void* tref, std::uin
 /// The ID of the n-th track referred to.
 qz9_retcode qz9_play_get_tref_track_id(qz9_play_t play, void* tref, std::uint32_t n, std::uint32_t* trackId);
 
-}  // namespace vexa
+} // namespace vexa

@@ -8,14 +8,14 @@ namespace vexa {
 /// The result of every function of the MP4 box library.
 enum class qz9_retcode : std::uint32_t {
     ok = 0,
-    invalidArgument = 1,       ///< A null pointer, a number 0, a value out of range or too small a buffer.
-    wrongKind = 2,             ///< The track is not in use, or it or the entry does not fit the function.
-    outOfMemory = 256,         ///< The malloc callback failed or the budget is used up.
-    ioError = 257,             ///< A file callback failed or the file ended early.
-    notFound = 512,            ///< The box is absent, or the number or time lies past the end.
-    overflow = 513,            ///< A time, a file offset or a year does not fit its type.
-    malformed = 4096,          ///< The file breaks the rules of its format.
-    inconsistent = 0x10000000  ///< The library's own state contradicts itself.
+    invalidArgument = 1,      ///< A null pointer, a number 0, a value out of range or too small a buffer.
+    wrongKind = 2,            ///< The track is not in use, or it or the entry does not fit the function.
+    outOfMemory = 256,        ///< The malloc callback failed or the budget is used up.
+    ioError = 257,            ///< A file callback failed or the file ended early.
+    notFound = 512,           ///< The box is absent, or the number or time lies past the end.
+    overflow = 513,           ///< A time, a file offset or a year does not fit its type.
+    malformed = 4096,         ///< The file breaks the rules of its format.
+    inconsistent = 0x10000000 ///< The library's own state contradicts itself.
 };
 
 /// A common context: the callbacks and the memory budget. It serves one open file at a time.
@@ -75,4 +75,4 @@ constexpr std::uint32_t fourcc(const char (&text)[5]) {
     return code;
 }
 
-}  // namespace vexa
+} // namespace vexa
