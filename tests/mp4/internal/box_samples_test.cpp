@@ -1,0 +1,182 @@
+#include "support/box_builder.h"
+#include "support/box_session.h"
+
+namespace vexa::test::mp4 {
+namespace {
+
+/// Five samples in chunks of 2, 2 and 1, with the sizes left to the test.
+const Data layout =
+    table("stts", 2, {3, 10, 2, 5}) + table("stsc", 3, {1, 2, 1, 3, 1, 2}) + table("stco", 1, {100, 200, 300});
+const Data sizes = full("stsz", u32({0, 5, 1, 2, 3, 4, 5}));
+
+Data withTables(const Data& tables, std::uint64_t duration = 40) {
+    return movie(track({.duration = duration, .inStbl = tables}));
+}
+
+TEST(BoxSamples, EverySizeBoxGivesTheSameSamples) {
+    for (const Data& sizeBox :
+         {sizes, full("stz2", u32({4, 5}) + u8({0x12, 0x34, 0x50})), full("stz2", u32({8, 5}) + u8({1, 2, 3, 4, 5})),
+          full("stz2", u32({16, 99}) + u16({1, 2, 3, 4, 5}))}) {
+        // The declared duration exceeds the table's, which must not move the last samples.
+        Session s(withTables(layout + sizeBox + full("sdtp", "abcde"), 1000));
+        s.use(1);
+        const auto last = s.sampleAt(1, 39);
+        EXPECT_EQ(std::tuple(last.time, last.offset, last.size, last.sampleDescriptionIndex, last.dependency),
+                  std::tuple(35U, 300U, 5U, 2U, 'e'));
+        EXPECT_EQ(s.sampleAt(1, 30).offset, 203U);
+        const auto third = s.sampleAt(1, 29);
+        EXPECT_EQ(std::tuple(third.restOfChunkSamples, third.restOfChunkSize, third.restOfChunkDuration),
+                  std::tuple(2U, 7U, 15U));
+        EXPECT_EQ(s.sampleAt(1, 40).result, notFound);
+        EXPECT_EQ(s.code(qz9_play_get_sample_info_by_sampleno, 1U, 6U, 0U), notFound);
+    }
+}
+
+TEST(BoxSamples, BrokenTablesGiveTheirCodes) {
+    const std::pair<Data, qz9_retcode> cases[] = {
+        {layout, malformed},
+        {sizes + table("stsc", 3, {3, 2, 1, 1, 1, 1}) + layout, malformed},
+        {sizes + layout + full("sdtp", "ab"), malformed},
+        {sizes + table("stts", 2, {1, 10}) + layout, notFound},
+        {sizes + full("co64", u32({3}) + u64({UINT64_MAX, 0, 0})) + layout, overflow},
+        {sizes + table("stsc", 3, {1, 0x80000000, 1}) + table("stts", 2, {0xFFFFFFFF, 1, 9, 1}) + layout, ok},
+    };
+    for (const auto& [tables, result] : cases) {
+        Session s(withTables(tables));
+        s.use(1);
+        EXPECT_EQ(s.code(qz9_play_get_sample_info_by_sampleno, 1U, 2U, 0U), result);
+    }
+}
+
+TEST(BoxSamples, FindsTheNearestSyncSample) {
+    Session s(withTables(layout + sizes + table("stss", 1, {2, 4})));
+    s.use(1);
+    std::uint32_t sample = 0;
+    EXPECT_EQ(s.get(qz9_play_get_sync_sampleno, 1U, 5U, 0U, &sample), 30U);
+    EXPECT_EQ(s.get(qz9_play_get_sync_sampleno, 1U, 1U, 1U, &sample), 10U);
+    EXPECT_EQ(sample, 2U);
+    EXPECT_EQ(s.code(qz9_play_get_sync_sampleno, 1U, 4U, 1U, &sample), notFound);
+    EXPECT_EQ(s.code(qz9_play_get_sync_sampleno, 1U, 2U, 0U, &sample), notFound);
+    EXPECT_EQ(s.code(qz9_play_get_sync_sampleno, 1U, 1U, 0U, &sample), invalidArgument);
+}
+
+TEST(BoxSamples, ReportsGroupsAndAuxiliaryInformation) {
+    const Data entry = visualEntry("encv", box("sinf", full("schm", "cenc" + u32({1}))));
+    const Data groups = full("sbgp", "seig" + u32({2, 3, 1, 1, 0})) +
+                        full("sgpd", "seig" + u32({0, 0xFFFFFFFF, 20, 0x108}) + Data(16, 'k'), version1) +
+                        full("sgpd", "roll" + u32({1, 0}));
+    Session s(withTables(descriptions(entry) + layout + sizes + groups +
+                         full("saiz", u8({0}) + u32({5}) + u8({8, 9, 10, 11, 12})) +
+                         full("saio", "cenc" + u32({0, 1, 1000}), 1)));
+    s.use(1);
+    EXPECT_EQ(s.get(qz9_play_get_sbgp_info, 1U, 1U).groupDescriptionIndex, 0U);
+    const auto aux = s.sampleAt(1, 20).aux;
+    EXPECT_EQ(std::tuple(aux.flags, aux.type, aux.sampleInfoOffset, aux.sampleInfoSize, aux.followingSize),
+              std::tuple(2U, fourcc("cenc"), 1017U, 10, 21U));
+    EXPECT_EQ(s.get(qz9_play_get_sbgp_info, 1U, 1U).groupDescriptionIndex, 1U);
+    s.sampleAt(1, 35);
+    EXPECT_EQ(s.code(qz9_play_get_sbgp_info, 1U, 1U), notFound);
+    EXPECT_EQ(s.get(qz9_play_get_sgpd_info, 1U, 1U).entryCount, 1U);
+    EXPECT_EQ(s.get(qz9_play_get_vide_sgpd_entry_info, 1U, 1U, 1U).perSampleIvSize, 8);
+    EXPECT_EQ(s.code(qz9_play_get_vide_sgpd_entry_info, 1U, 2U, 1U), wrongKind);
+    EXPECT_EQ(s.code(qz9_play_get_soun_sgpd_entry_info, 1U, 1U, 1U), wrongKind);
+}
+
+TEST(BoxSamples, DecodesObjectDescriptorsAndRefusesSamplesBeyondTheFile) {
+    const Data sample =
+        descriptor(1, descriptor(0x11, u16({3 << 6}) + descriptor(0x0F, u16({9})) + descriptor(0x0A, u8({4})))) +
+        descriptor(5, descriptor(0x0B, u8({4, 0, 6}) + "key"));
+    Session s(box("mdat", sample) +
+              withTables(table("stco", 1, {8}) + layout + full("stsz", u32({0, 2, sample.size(), 0xF0000000}))));
+    s.use(1);
+    void* odsm = s.get(qz9_play_get_odsm_sample, 1U, 1U);
+    const auto object = s.get(qz9_play_get_odsm_od_info, odsm, 1U);
+    EXPECT_EQ(std::pair(object.objectDescriptorId, object.esIdRef), std::pair(std::uint16_t{3}, 9U));
+    qz9_play_ipmp_info ipmp{};
+    EXPECT_EQ(s.get(qz9_play_get_odsm_od_ipmp_info, odsm, 1U, 1U, &ipmp), 1U);
+    EXPECT_EQ(s.body(ipmp.dataLength, qz9_play_get_odsm_ipmp_body, odsm, 1U), "key");
+    qz9_play_release_odsm_sample(s.play, odsm);
+    EXPECT_EQ(s.code(qz9_play_get_odsm_sample, 1U, 2U), ioError);
+    EXPECT_LT(s.host.largestBlock, 4096U);
+}
+
+/// A movie whose tables end at time 40 and whose fragment samples last 10, have 3 bytes and are no sync samples.
+const Data fragmented = movie(track({.duration = 40, .inStbl = layout + sizes + table("stss", 1, {5})}) +
+                              box("mvex", full("trex", u32({1, 1, 10, 3, 0x10000}))));
+
+Data fragment(const Data& children) {
+    return box("moof", box("traf", full("tfhd", u32({1})) + children));
+}
+
+Data run(std::uint64_t samples) {
+    return full("trun", u32({samples}));
+}
+
+Data runStartingWithSync(std::uint64_t samples) {
+    return full("trun", u32({samples, 0}), 4);
+}
+
+TEST(BoxFragments, CrossesBillionsOfSamplesARunAtATime) {
+    constexpr std::uint64_t many = 4'000'000'000;
+    Session s(fragmented + fragment(run(0) + run(many)) + fragment(runStartingWithSync(many)));
+    s.use(1);
+    EXPECT_EQ(s.get(qz9_play_calc_track_media_duration, 1U, 1U), 40 + 20 * many);
+    EXPECT_EQ(s.sampleAt(1, 40 + 5 * many).offset, fragmented.size() + 3 * many / 2);
+    const std::uint64_t second = 40 + 10 * many;
+    EXPECT_EQ(s.get(qz9_play_get_sync_sample_mediatime, 1U, 36U, 1U, 1U), second);
+    EXPECT_EQ(s.get(qz9_play_get_sync_sample_mediatime, 1U, 20 * many, 1U, 0U), second);
+    EXPECT_EQ(s.get(qz9_play_get_sync_sample_mediatime, 1U, second, 1U, 0U), 35U);
+    EXPECT_EQ(s.code(qz9_play_get_sync_sample_mediatime, 1U, second, 1U, 1U), notFound);
+}
+
+TEST(BoxFragments, BrokenFragmentsGiveTheirCodesAndLeaveNoCurrentSample) {
+    const std::pair<Data, qz9_retcode> cases[] = {
+        {full("trun", u32({1, 0})), ioError},
+        {full("trun", u32({1, 0x80000000}), 1), overflow},
+        {run(1) + run(0xFFFFFFFE), malformed},
+        {box("avcn") + run(2), invalidArgument},
+        {full("trik", "", version1) + run(2), malformed},
+        {full("tfdt", u32({100})) + run(2), notFound},
+    };
+    for (const auto& [children, result] : cases) {
+        Session s(fragmented + fragment(children));
+        s.use(1);
+        EXPECT_EQ(s.sampleAt(1, 50).result, result);
+        EXPECT_EQ(s.code(qz9_play_get_traf_sbgp_num, 1U), wrongKind);
+    }
+}
+
+TEST(BoxFragments, AnAccessPointGivesItsSampleItsTime) {
+    const Data first = fragment(run(2));
+    const Data index = full("tfra", u32({1, 0, 1, 500, fragmented.size() + first.size()}) + u8({1, 2, 2}));
+    Session s(fragmented + first + fragment(run(1) + run(3)) + box("mfra", index), {0, 0, 1, 0, 0});
+    s.use(1);
+    EXPECT_EQ(s.sampleAt(1, 505).offset, fragmented.size() + first.size() + 6);
+    EXPECT_EQ(s.sampleAt(1, 45).time, 40U);
+    EXPECT_EQ(s.get(qz9_play_calc_track_media_duration, 1U, 1U), 520U);
+    EXPECT_EQ(qz9_play_unuse_track(s.play, 1), ok);
+    EXPECT_EQ(s.get(qz9_play_get_track_media_duration, 1U, 0U), 40U);
+}
+
+TEST(BoxFragments, ReportsSideInformation) {
+    const Data auxiliary = full("saiz", "cenc" + u32({0}) + u8({16}) + u32({4}), 1) +
+                           full("saio", "cenc" + u32({0, 2, 100, 200}), 1) + full("senc", "", 2);
+    const Data subsamples = full("subs", u32({2, 1}) + u16({0}) + u32({2}) + u16({2, 7, 0, 0, 0, 8, 0x0501, 0, 0}));
+    const Data groups = full("sbgp", "tele" + u32({2, 3, 0, 1, 1})) + full("sgpd", "tele" + u32({1}) + u8({0x80}));
+    const Data avcn = box("avcn", u8({1, 66, 0, 30, 0xFF, 0xE1, 0, 2}) + "sp" + u8({0}));
+    Session s(fragmented +
+              fragment(auxiliary + subsamples + groups + avcn + full("trik", u8({0, 0, 0, 0x85})) + run(2) + run(2)));
+    s.use(1);
+    const auto aux = s.sampleAt(1, 70).aux;
+    EXPECT_EQ(std::tuple(aux.flags, aux.pictureType, aux.dependencyLevel, aux.sencFlags, aux.sampleInfoOffset),
+              std::tuple(7U, 2, 5, 2U, fragmented.size() + 216));
+    const auto subsample = s.get(qz9_play_get_traf_subsample_info, 1U, 2U, 2U);
+    EXPECT_EQ(std::tuple(subsample.size, subsample.priority, subsample.discardable), std::tuple(8U, 5, 1));
+    EXPECT_EQ(s.code(qz9_play_get_traf_subsample_info, 1U, 1U, 1U), notFound);
+    EXPECT_EQ(s.get(qz9_play_get_traf_sbgp_info, 1U, 1U).groupDescriptionIndex, 1U);
+    EXPECT_EQ(s.get(qz9_play_get_traf_vide_sgpd_entry_info, 1U, 1U, 1U).levelIndependentlyDecodable, 1);
+    EXPECT_EQ(s.body(2, qz9_play_get_traf_avc1_sps_body, 1U, 1U), "sp");
+}
+
+} // namespace
+} // namespace vexa::test::mp4
