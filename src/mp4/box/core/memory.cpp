@@ -72,7 +72,7 @@ void Memory::release(void* block) noexcept {
         return;
     }
     account(header->pool).used -= limited_ ? header->total() : 0;
-    *header = {};
+    callbacks_.memset(callbacks_.user, header, 0, headerSize);
     callbacks_.free(callbacks_.user, header);
 }
 
