@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -27,7 +28,9 @@ struct Host {
     std::uint64_t position = 0;
     std::uint64_t allocations = 0;
     std::uint64_t reads = 0;
-    std::uint64_t liveBlocks = 0;
+    std::map<void*, std::uint64_t> liveBlocks = {};
+    std::uint64_t liveBytes = 0;
+    std::uint64_t mostLiveBytes = 0;
     std::uint64_t largestBlock = 0;
 
     static Host& of(void* pointer) { return *static_cast<Host*>(pointer); }
@@ -45,8 +48,9 @@ struct Host {
         if (host.allocations++ == host.failingAllocation) {
             return nullptr;
         }
-        ++host.liveBlocks;
-        return std::malloc(size);
+        host.liveBytes += size;
+        host.mostLiveBytes = std::max(host.mostLiveBytes, host.liveBytes);
+        return host.liveBlocks.emplace(std::malloc(size), size).first->first;
     }
 
     qz9_init callbacks() {
@@ -63,7 +67,7 @@ struct Host {
         };
         table.malloc = allocate;
         table.free = [](void* self, void* block) {
-            --of(self).liveBlocks;
+            of(self).liveBytes -= of(self).liveBlocks.extract(block).mapped();
             std::free(block);
         };
         table.memcmp = [](void*, const void* a, const void* b, std::uint64_t count) {
@@ -93,7 +97,7 @@ struct Session {
     ~Session() {
         qz9_play_exit(play);
         qz9_com_exit(com);
-        EXPECT_EQ(host.liveBlocks, 0U);
+        EXPECT_EQ(host.liveBytes, 0U);
     }
 
     /// The type that a getter's last argument points at.

@@ -82,6 +82,7 @@ void compareFragments(const std::string& file, const qz9_play_init_opt& options)
             const auto found = s.sampleAt(track, time);
             ASSERT_EQ(std::tuple(found.result, found.time, found.sync == 1), std::tuple(ok, time, p.flags[0] == 'K'))
                 << track << ' ' << i;
+            ASSERT_EQ(std::int64_t{found.compositionOffset}, p.pts - p.dts);
             ASSERT_EQ(file.substr(found.offset, found.size), plain.host.file.substr(p.offset, p.size));
         }
         EXPECT_EQ(s.get(qz9_play_calc_track_media_duration, track, 1U),
@@ -143,9 +144,30 @@ TEST(Mp4Boxes, FailingCallbacksGiveTheirCodesAndLeakNothing) {
                     EXPECT_TRUE(code == ok || code == fault.second) << name << ' ' << n;
                 });
                 EXPECT_EQ(failed, (fault.second == ioError ? s.host.reads : s.host.allocations) > n);
+                if (failed && s.opened == ok) {
+                    play(s, [&](qz9_retcode code) { EXPECT_EQ(code, ok) << "after " << name << ' ' << n; });
+                }
             }
             EXPECT_GT(n, 10U);
         }
+    }
+}
+
+TEST(Mp4Boxes, EveryBudgetIsKept) {
+    const std::uint64_t commonContext = Session("", {1, 0, 0, 0, 0}).host.mostLiveBytes;
+    for (const std::string name : {"plain", "indexed", "after_tables"}) {
+        const std::string file = media(name);
+        bool refused = false;
+        for (std::uint64_t total = 3000; total <= 24000; total += 250) {
+            Session s(file, {total, 60, 0, 0, 1});
+            refused = false;
+            play(s, [&](qz9_retcode code) {
+                refused = refused || code != ok;
+                EXPECT_TRUE(code == ok || code == outOfMemory) << name << ' ' << total;
+            });
+            EXPECT_LE(s.host.mostLiveBytes, commonContext + total) << name;
+        }
+        EXPECT_FALSE(refused) << name;
     }
 }
 

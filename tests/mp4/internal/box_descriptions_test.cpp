@@ -104,6 +104,7 @@ TEST(BoxDescriptions, AMalformedEntryFailsThemAll) {
     const std::pair<Data, Data> cases[] = {
         {"vide", box("avc1", zeros(77))},
         {"vide", visualEntry("avc1", box("avcC", u8({1, 66, 0, 0, 0, 1, 0, 9, 0})))},
+        {"vide", visualEntry("resv", box("rinf", box("schi", full("stvi", u32({0, 0, 9})))))},
         {"soun", audioEntry("mp4a", full("esds", u8({3, 0x80, 0x80, 0x80, 0x80, 0})))},
         {"subt", box("stpp", entryHead + "ns" + zeros(1))},
         {"BKDT", box("bkdt", zeros(11))}};
@@ -137,8 +138,9 @@ TEST(BoxPrivate, ReadsProfilesAndListsUuidBoxes) {
 
 TEST(BoxPrivate, FollowsPairsIntoMetadataStreams) {
     const Data entries = u16({1}) + metadataEntry(3, 0x8123, 0x0101, u32({5, 0, 9, 42, 1, 0}));
-    const Data stream = full("MTHD", u32({1, 2, 42, 0, 0})) + full("MDST", u32({1, 6, 7, 8, 0, 0})) +
-                        descriptions(visualEntry("PNG ", esds));
+    const Data stream = full("MTHD", u32({1, 2, 42, 0, 0})) + full("MDST", u32({1, 6, 7, 8, 0, 0})) + box("dinf") +
+                        box("dinf", full("dref", u32({1}) + full("url ", "at"))) +
+                        descriptions(visualEntry("encv", esds + box("sinf", box("frma", "PNG "))));
     Session s(movie(privateBox("USMT", box("MTDT", entries) + box("MTDF", entries) + box("MTSM", stream))));
     void* mtdt = s.get(qz9_play_get_mtdt_info, 0U, 0U);
     void* mtdf = s.get(qz9_play_get_mtdf_info, 0U);
@@ -149,6 +151,8 @@ TEST(BoxPrivate, FollowsPairsIntoMetadataStreams) {
     EXPECT_EQ(s.get(qz9_play_get_mtdt_entry_list_info, mtdt, 1U).pairCount, 1U);
     EXPECT_EQ(s.get(qz9_play_get_mtsm_table_entry_by_mtdt, mtdt, 1U, 1U, mtsm, &index), (qz9_word_triple{6, 7, 8}));
     EXPECT_EQ(s.body(3, qz9_play_get_mtsm_dsi_body, mtsm, 1U, 1U), "dsi");
+    EXPECT_EQ(s.body(3, qz9_play_get_mtsm_dref_entry_location, mtsm, 1U, 1U), "at" + zeros(1));
+    EXPECT_EQ(s.get(qz9_play_get_mtsm_sinf_frma_info, mtsm, 1U, 1U, 1U), fourcc("PNG "));
     qz9_play_release_mtsm(s.play, mtsm);
     qz9_play_release_mtdf(s.play, mtdf);
     qz9_play_release_mtdt(s.play, mtdt);

@@ -96,6 +96,33 @@ TEST(BoxFile, AnswersForFileAndMovieBoxes) {
     EXPECT_EQ(s.get(qz9_play_get_movie_media_duration, 1U), 77U);
 }
 
+TEST(BoxFile, ReadsTrackHeadersAndListsBoxes) {
+    const Data tkhd = full("tkhd",
+                           u64({1, 2}) + u32({3, 0}) + u64({4, 0}) + u16({5, 6, 0x0708, 0}) + zeros(32) + u32({9}) +
+                               u16({1920, 1, 1080, 2}),
+                           version1 | 7);
+    Session s(movie(box("trak", tkhd + box("mdia", box("minf", full("vmhd", u16({1, 2, 3, 4}))))) +
+                    track({.inMinf = full("smhd", u8({1, 2, 0, 0}))})));
+    const auto h = s.get(qz9_play_get_tkhd_info, 1U);
+    EXPECT_EQ(std::tuple(h.flags, h.modificationTime, h.trackId, h.duration, h.alternateGroup, h.volume.fraction,
+                         h.matrix[8], h.width.integer, h.height.fraction),
+              std::tuple(7U, 2U, 3U, 4U, 6, 8, 9U, 1920, 2));
+    EXPECT_EQ(s.code(qz9_play_get_vmhd_info, 1U), wrongKind);
+    s.use(1);
+    s.use(2);
+    EXPECT_EQ(s.get(qz9_play_get_vmhd_info, 1U).opColor[2], 4);
+    EXPECT_EQ(s.code(qz9_play_get_smhd_info, 1U), notFound);
+    EXPECT_EQ(s.get(qz9_play_get_smhd_info, 2U).balance.fraction, 2);
+
+    const qz9_span inTrak = s.get(qz9_play_get_trak_box_info, 1U).payload;
+    void* list = s.get(qz9_play_get_box_list, inTrak.offset, inTrak.size);
+    const qz9_box_info second = s.get(qz9_play_get_box_list_entry_info, list, 2U);
+    EXPECT_EQ(std::pair(second.type, second.location.box.offset),
+              std::pair(fourcc("mdia"), inTrak.offset + tkhd.size()));
+    EXPECT_EQ(s.code(qz9_play_get_box_list_entry_info, list, 3U), notFound);
+    qz9_play_release_box_list(s.play, list);
+}
+
 TEST(BoxFile, FindsMetaBehindFragmentsAndReadsItemLocations) {
     const Data items = u16({0x4804, 2}) + u16({7, 1, 0, 1}) + u32({3, 40}) + u64({50});
     const Data emptyExtents = u16({0, 1}) + u16({7, 0, 65535});

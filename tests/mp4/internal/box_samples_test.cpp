@@ -20,6 +20,7 @@ TEST(BoxSamples, EverySizeBoxGivesTheSameSamples) {
         // The declared duration exceeds the table's, which must not move the last samples.
         Session s(withTables(layout + sizeBox + full("sdtp", "abcde"), 1000));
         s.use(1);
+        EXPECT_EQ(s.get(qz9_play_get_common_sample_size, 1U), 0U);
         const auto last = s.sampleAt(1, 39);
         EXPECT_EQ(std::tuple(last.time, last.offset, last.size, last.sampleDescriptionIndex, last.dependency),
                   std::tuple(35U, 300U, 5U, 2U, 'e'));
@@ -58,6 +59,43 @@ TEST(BoxSamples, FindsTheNearestSyncSample) {
     EXPECT_EQ(s.code(qz9_play_get_sync_sampleno, 1U, 4U, 1U, &sample), notFound);
     EXPECT_EQ(s.code(qz9_play_get_sync_sampleno, 1U, 2U, 0U, &sample), notFound);
     EXPECT_EQ(s.code(qz9_play_get_sync_sampleno, 1U, 1U, 0U, &sample), invalidArgument);
+}
+
+TEST(BoxSamples, FindsSyncSamplesBeyondBothEndsOfAWindowedTable) {
+    constexpr std::uint32_t first = 10;
+    constexpr std::uint32_t last = 4008;
+    Data syncSamples;
+    for (std::uint32_t sample = first; sample <= last; sample += 2) {
+        syncSamples += u32({sample});
+    }
+    Session s(withTables(table("stts", 2, {5000, 1}) + full("stsz", u32({1, 5000})) +
+                         full("stss", u32({syncSamples.size() / 4}) + syncSamples)),
+              {40000, 10, 0, 0, 0});
+    s.use(1);
+    EXPECT_EQ(s.get(qz9_play_get_common_sample_size, 1U), 1U);
+    for (const auto& [from, direction, expected] :
+         {std::array{5000U, 0U, last}, {1U, 1U, first}, {2000U, 1U, 2002U}, {2000U, 0U, 1998U}, {4500U, 0U, last}}) {
+        std::uint32_t sample = 0;
+        EXPECT_EQ(s.get(qz9_play_get_sync_sampleno, 1U, from, direction, &sample), expected - 1);
+        EXPECT_EQ(sample, expected);
+    }
+    EXPECT_LT(s.host.largestBlock, syncSamples.size());
+}
+
+TEST(BoxSamples, ModeZeroFindsTheSampleThatEndsAtATime) {
+    Session s(withTables(layout + sizes + table("stss", 1, {3})));
+    s.use(1);
+    std::uint32_t sync = 0;
+    std::uint32_t sample = 0;
+    for (const auto& [time, mode, expected] : {std::array{20U, 0U, 2U}, {20U, 1U, 3U}, {40U, 0U, 5U}}) {
+        const std::uint64_t start = s.get(qz9_play_get_sampleno_by_mediatime, 1U, time, mode, &sync, &sample);
+        EXPECT_EQ(std::pair(sample, sync == 1), std::pair(expected, expected == 3));
+        std::uint64_t again = 0;
+        EXPECT_EQ(s.get(qz9_play_get_mediatime_by_sampleno, 1U, sample, &again), expected == 5 ? 5U : 10U);
+        EXPECT_EQ(again, start);
+    }
+    EXPECT_EQ(s.code(qz9_play_get_sampleno_by_mediatime, 1U, 0U, 0U, &sync, &sample), invalidArgument);
+    EXPECT_EQ(s.code(qz9_play_get_sampleno_by_mediatime, 1U, 40U, 1U, &sync, &sample), notFound);
 }
 
 TEST(BoxSamples, ReportsGroupsAndAuxiliaryInformation) {
@@ -100,9 +138,14 @@ TEST(BoxSamples, DecodesObjectDescriptorsAndRefusesSamplesBeyondTheFile) {
     EXPECT_LT(s.host.largestBlock, 4096U);
 }
 
+const Data extends = box("mvex", full("trex", u32({1, 1, 10, 3, 0x10000})));
+
 /// A movie whose tables end at time 40 and whose fragment samples last 10, have 3 bytes and are no sync samples.
-const Data fragmented = movie(track({.duration = 40, .inStbl = layout + sizes + table("stss", 1, {5})}) +
-                              box("mvex", full("trex", u32({1, 1, 10, 3, 0x10000}))));
+Data fragmentedMovie(const Data& inTrak) {
+    return movie(track({.duration = 40, .inStbl = layout + sizes + table("stss", 1, {5}), .inTrak = inTrak}) + extends);
+}
+
+const Data fragmented = fragmentedMovie({});
 
 Data fragment(const Data& children) {
     return box("moof", box("traf", full("tfhd", u32({1})) + children));
@@ -156,6 +199,76 @@ TEST(BoxFragments, AnAccessPointGivesItsSampleItsTime) {
     EXPECT_EQ(s.get(qz9_play_calc_track_media_duration, 1U, 1U), 520U);
     EXPECT_EQ(qz9_play_unuse_track(s.play, 1), ok);
     EXPECT_EQ(s.get(qz9_play_get_track_media_duration, 1U, 0U), 40U);
+}
+
+/// An entry of "tfra" for the first sample of a fragment.
+Data accessPoint(std::uint64_t time, std::uint64_t moofOffset) {
+    return u32({time, moofOffset}) + u8({1, 1, 1});
+}
+
+Data trailer(const Data& points) {
+    const Data tfra = full("tfra", u32({1, 0, points.size() / accessPoint(0, 0).size()}) + points);
+    return box("mfra", tfra + full("mfro", u32({tfra.size() + 24})));
+}
+
+constexpr qz9_play_init_opt presentationTimes{0, 0, 0, 0, 1};
+
+TEST(BoxFragments, PresentationTimesLoseTheEditAndCompositionOffsets) {
+    const auto edits = [](Numbers values) { return box("edts", table("elst", 3, values)); };
+    const Data delayBy100 = edits({100, 0xFFFFFFFF, 0x10000, 40, 0, 0x10000});
+    const std::tuple<Data, std::uint64_t, qz9_retcode, std::uint64_t> cases[] = {
+        {"", 520, ok, 520},       {delayBy100, 620, ok, 520},
+        {delayBy100, 99, ok, 60}, // The point is dropped, so the fragment follows the tables.
+        {"", 19, malformed, 0},   {edits({7, 0, 0x10000}), 520, wrongKind, 0},
+    };
+    for (const auto& [inTrak, pointTime, result, duration] : cases) {
+        const Data head = fragmentedMovie(inTrak);
+        Session s(head + fragment(full("tfdt", u32({9000})) + full("trun", u32({2, 20, 0}), 0x800)) +
+                      trailer(accessPoint(pointTime, head.size())),
+                  presentationTimes);
+        s.use(1);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            std::uint64_t found = 0;
+            EXPECT_EQ(qz9_play_calc_track_media_duration(s.play, 1, 1, &found), result) << pointTime;
+            EXPECT_EQ(found, duration);
+        }
+    }
+}
+
+TEST(BoxFragments, OnlyAnIndexedTrackMayDoWithoutSampleTables) {
+    const Data head = movie(track({}) + extends);
+    Session indexed(head + fragment(run(2)) + trailer(accessPoint(0, head.size())));
+    EXPECT_EQ(indexed.get(qz9_play_calc_movie_media_duration, 1U), 20U);
+    EXPECT_EQ(Session(head + fragment(run(2))).code(qz9_play_calc_movie_media_duration, 1U), malformed);
+}
+
+TEST(BoxFragments, AThinnedAndUnsortedIndexStillShortensTheWalk) {
+    constexpr std::uint64_t count = 500;
+    Data file = fragmented;
+    Data points;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        points = accessPoint(40 + 10 * i, file.size()) + points;
+        file += fragment(run(1));
+    }
+    Session s(file + trailer(points), {80000, 10, 0, 0, 0});
+    s.use(1);
+    s.sampleAt(1, 40);
+    for (std::uint64_t i = count; i-- > 0;) {
+        const std::uint64_t readsBefore = s.host.reads;
+        EXPECT_EQ(s.sampleAt(1, 45 + 10 * i).offset, fragmented.size() + i * fragment(run(1)).size());
+        EXPECT_LT(s.host.reads - readsBefore, count);
+    }
+    EXPECT_LT(s.host.largestBlock, points.size());
+}
+
+TEST(BoxFragments, TimesBeyond64BitsOverflow) {
+    Session late(fragmented + fragment(full("tfdt", u64({UINT64_MAX - 5}), version1) + run(1)));
+    late.use(1);
+    EXPECT_EQ(late.sampleAt(1, UINT64_MAX - 1).result, overflow);
+
+    const Data edit = u64({UINT64_MAX - 5, 0}) + u32({0x10000});
+    Session edited(fragmentedMovie(box("edts", full("elst", u32({2}) + edit + edit, version1))));
+    EXPECT_EQ(edited.code(qz9_play_get_movie_media_duration, 0U), overflow);
 }
 
 TEST(BoxFragments, ReportsSideInformation) {

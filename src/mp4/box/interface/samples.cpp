@@ -35,6 +35,11 @@ qz9_retcode qz9_play_get_sample_num(qz9_play_t play, std::uint32_t track, std::u
     return call({play, track, count}, [&] { *count = playOf(play).active(track).tables().sampleCount(); });
 }
 
+qz9_retcode qz9_play_get_common_sample_size(qz9_play_t play, std::uint32_t track, std::uint32_t* size) {
+    return call({play, track, size},
+                [&] { *size = present(playOf(play).active(track).tables().sizes, malformed).commonSize; });
+}
+
 qz9_retcode qz9_play_get_sample_info_by_sampleno(qz9_play_t play, std::uint32_t track, std::uint32_t sample,
                                                  std::uint32_t withRestOfChunk, qz9_play_sample_info* info) {
     return call({play, track, sample, info},

@@ -73,6 +73,9 @@ struct qz9_play_ipmp_info {
 
 /// The number of samples in the tables.
 qz9_retcode qz9_play_get_sample_num(qz9_play_t play, std::uint32_t track, std::uint32_t* count);
+/// The size that all samples of the tables have; 0 when each has its own. Unlike other counts, that of samples with a
+/// common size is not bounded by the size of the file.
+qz9_retcode qz9_play_get_common_sample_size(qz9_play_t play, std::uint32_t track, std::uint32_t* size);
 /// Describes a sample of the tables and makes it the track's current sample.
 qz9_retcode qz9_play_get_sample_info_by_sampleno(qz9_play_t play, std::uint32_t track, std::uint32_t sample,
                                                  std::uint32_t withRestOfChunk, qz9_play_sample_info* info);
