@@ -16,16 +16,13 @@ constexpr std::uint32_t klvMetadataTag = 0x88;
 constexpr KLVKey narrowMarkKey = "06.0e.2b.34.01.01.01.05.03.01.02.0a.02.00.00.00"_ul;
 constexpr KLVKey wideMarkKey = "06.0e.2b.34.01.01.01.05.03.01.02.0a.02.01.00.00"_ul;
 
-constexpr std::size_t longestShortFormLength = 0x7F;
-constexpr std::size_t longestFourByteLength = 0xFFFFFF;
-
 Bytes essenceMark(const KLVKey& key, const Bytes& value) {
     if (value.empty())
         return {};
-    util::check(value.size() <= longestFourByteLength, "enough subsequent octets");
+    util::check(value.size() <= maxFourByteLength, "enough subsequent octets");
 
     Bytes item = externalize(key);
-    if (value.size() <= longestShortFormLength)
+    if (value.size() <= maxShortFormLength)
         encode(item, static_cast<std::uint8_t>(value.size()));
     else
         encode(item, static_cast<std::uint32_t>(std::size_t{berFourByteForm} << 24 | value.size()));

@@ -68,6 +68,22 @@ TEST(FileDevice, SectorHintCapsReadsAndIsTheOnlyOneThatChanges) {
     EXPECT_EQ(unbuffered.read(buffer.data(), 65536), std::max(unbuffered.alignment(), 1024LL) - 100);
 }
 
+TEST(FileDevice, UnbufferedReadFetchesExactlyTheSectorsThatHoldIt) {
+    const Bytes content = pattern(20000);
+    const TemporaryFile file(content);
+    fam_source source(file.path.string(), ios::in, fam_source::hint_caching_none | fam_source::hint_share_field);
+    const long long sector = source.alignment();
+    Bytes buffer(content.size());
+    source.seek(2 * sector - 1, ios::beg);
+    ASSERT_EQ(source.read(util::asChars(buffer.data()), 2), 2);
+
+    // Once the file is empty, only what was fetched can still be read.
+    std::filesystem::resize_file(file.path, 0);
+    source.seek(sector, ios::beg);
+    ASSERT_EQ(source.read(util::asChars(buffer.data()), std::ssize(buffer)), 2 * sector);
+    EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 2 * sector, content.begin() + sector));
+}
+
 TEST(FileDevice, UnbufferedReadSeesWhatWasWrittenOverIt) {
     const TemporaryFile file(pattern(8192));
     file_device device(file.path.string(), file_device::in_out, file_device::hint_caching_none);

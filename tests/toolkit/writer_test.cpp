@@ -5,16 +5,19 @@
 #include "support/recorders.h"
 #include "support/temporary_file.h"
 #include "toolkit/hand_driven_clip.h"
+#include "vexa/formats/essence/containers.h"
 #include "vexa/klv/fill_item.h"
 #include "vexa/klv/verifying_handler.h"
 #include "vexa/metadata/default_factory.h"
 #include "vexa/metadata/descriptors/multiple_descriptor.h"
 #include "vexa/metadata/sub_descriptors/avc_video_sub_descriptor.h"
 #include "vexa/metadata/sub_descriptors/hevc_video_sub_descriptor.h"
+#include "vexa/toolkit/devices/file_device.h"
 #include "vexa/toolkit/reader.h"
 #include "vexa/toolkit/rewriter.h"
 #include "vexa/toolkit/verifying_writer.h"
 
+#include <boost/iostreams/stream.hpp>
 #include <gmock/gmock.h>
 
 namespace vexa {
@@ -41,6 +44,26 @@ TEST(Writer, FillKeyVersionFollowsTheHeaderPartition) {
     clip.minorVersion = 2;
     EXPECT_TRUE(hasFillKey(clip.bytes(), 1));
     EXPECT_FALSE(hasFillKey(clip.bytes(), 2));
+}
+
+TEST(Writer, OnlyTheWriterTakesMPEGInTheHeaderPartitionForVersion2) {
+    const auto versions = [](std::uint16_t minorVersion, std::uint32_t bodySID) {
+        MXFPartitionPack pack;
+        pack.minorVersion = minorVersion;
+        pack.bodySID = bodySID;
+        pack.essenceContainers = {essenceContainers::mpegVideo};
+        const auto written = streamOf({}), rewritten = streamOf({});
+        const auto writer = createVEXAWriter(written);
+        const auto rewriter = createVEXARewriter(rewritten);
+        for (auto* handler : {&writer->getStructureHandler(), &rewriter->getInitializingStructureHandler()}) {
+            handler->startStream();
+            handler->partitionPack(partitionPackKey(PartitionKind::header, PartitionStatus::closedComplete), pack, 0);
+        }
+        return std::pair<int, int>(getFillItemKeyVersion(*written), getFillItemKeyVersion(*rewritten));
+    };
+    EXPECT_EQ(versions(2, 1), std::pair(2, 0));
+    EXPECT_EQ(versions(2, 0), std::pair(0, 0));
+    EXPECT_EQ(versions(3, 0), std::pair(2, 2));
 }
 
 TEST(Writer, AFullDiskAlwaysEndsInAnException) {
@@ -117,7 +140,10 @@ TEST(VerifyingWriter, AcceptsTheSameStructureAndChangesNothing) {
 
 class Rewriting : public testing::TestWithParam<bool> {
 protected:
-    Rewriting() {
+    Rewriting() { open(openForUpdate(file)); }
+
+    void open(std::shared_ptr<std::iostream> stream) {
+        rewriter = createVEXARewriter(std::move(stream));
         const auto reader = createVEXAReader(streamOf(original));
         reader->setStructureHandler(borrow(rewriter->getInitializingStructureHandler()));
         reader->setIndexHandler(borrow(rewriter->getInitializingIndexHandler()));
@@ -137,7 +163,7 @@ protected:
     HandDrivenClip clip;
     const Bytes original = clip.bytes();
     const TemporaryFile file{ByteSpan(original)};
-    const std::shared_ptr<VEXARewriter> rewriter = createVEXARewriter(openForUpdate(file));
+    std::shared_ptr<VEXARewriter> rewriter;
 };
 
 INSTANTIATE_TEST_SUITE_P(BufferedAndDirect, Rewriting, testing::Bool());
@@ -161,10 +187,21 @@ TEST_P(Rewriting, ChangesOnlyTheHeaderMetadataAndTheEditUnit) {
     EXPECT_EQ(changed, expected);
 }
 
+TEST_P(Rewriting, WorksThroughAFileDevice) {
+    rewriter.reset();
+    open(std::make_shared<boost::iostreams::stream<file_device>>(file.path.string()));
+    rename(L"Take 2");
+    rewriter.reset();
+    const auto read = readAll(streamOf(content()));
+    EXPECT_EQ(sourcePackage(*read->metadata.preface())->getName(), L"Take 2");
+    EXPECT_EQ(read->essence.events, readAll(streamOf(original))->essence.events);
+}
+
 TEST_P(Rewriting, RefusedMetadataTouchesNothingAndTheNextRewriteWorks) {
     EXPECT_THAT(messageOf<util::assertion_failure>([&] { rename(std::wstring(4000, L'x')); }),
                 StartsWith("assertion failure: achievable KLV padded length"));
     EXPECT_CHECK_FAILS(rename(std::wstring(40000, L'x')), "enough octets");
+    EXPECT_CHECK_FAILS(rewriter->getMetadataHandler().endMetadata(), "in filled item");
     EXPECT_EQ(content(), original);
     rename(L"short");
     EXPECT_EQ(sourcePackage(*readAll(streamOf(content()))->metadata.preface())->getName(), L"short");

@@ -14,6 +14,10 @@ inline constexpr std::uint8_t berShortForm = 1;
 inline constexpr std::uint8_t berNoForm = 0x80;
 /// The long form with three length octets, in which the kit writes structure and metadata.
 inline constexpr std::uint8_t berFourByteForm = 0x83;
+/// The largest length that the short form can hold.
+inline constexpr std::uint64_t maxShortFormLength = 0x7F;
+/// The largest length that berFourByteForm can hold.
+inline constexpr std::uint64_t maxFourByteLength = 0xFFFFFF;
 
 /// A length and the form it was coded in: berShortForm, or the first byte (0x81 to 0x88) of a long form.
 struct BERLength {

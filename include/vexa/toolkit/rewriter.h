@@ -14,7 +14,7 @@ namespace vexa {
 ///
 /// First let a reader send the file's structure and index to the two initializing handlers. The handlers live as long
 /// as the rewriter and are used by one thread at a time. A `direct` rewrite checks its place in the file when it starts
-/// rather than when it ends. The stream is neither flushed nor closed: do that, and check it.
+/// rather than when it ends. Each rewrite is flushed; the stream is not closed.
 class VEXA_API VEXARewriter {
 public:
     virtual ~VEXARewriter() = default;
@@ -34,7 +34,7 @@ public:
     /// Writes each partition pack over the one at its `thisPartition`.
     virtual MXFStructureHandler& getStructureHandler() = 0;
 
-    /// Takes the new header metadata of the selected partition.
+    /// Takes the new header metadata of the selected partition. A block in which a call has thrown is not written.
     virtual VEXAMetadataHandler& getMetadataHandler() = 0;
 
     /// Chooses, by its index, the partition whose header metadata is replaced.

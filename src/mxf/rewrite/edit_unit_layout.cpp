@@ -112,9 +112,12 @@ std::uint64_t findForeignEssence(const MXFPartitionList& partitions, const MXFPa
     return found == end ? unreachablePosition : PartitionPositions(partitions.runIn, *found).pack;
 }
 
-/// Cuts extents that a damaged length, or the end of a file that was cut short, would carry beyond `limit`.
-void confine(EditUnitLayout& layout, std::uint64_t limit) {
-    const auto roomFrom = [&](std::uint64_t position) { return limit - std::min(limit, position); };
+/// Cuts extents that a damaged length, or the end of a file that was cut short, would carry out of their partition.
+void confine(EditUnitLayout& layout, const RewrittenFile& file, std::uint64_t fileEnd) {
+    const auto roomFrom = [&](std::uint64_t position) {
+        const std::uint64_t limit = std::min(fileEnd, file.nextPartition(position));
+        return limit - std::min(limit, position);
+    };
     layout.systemSize = std::min(layout.systemSize, roomFrom(layout.position));
     for (auto& [key, slot] : layout.elements)
         slot.size = std::min(slot.size, roomFrom(slot.position));
@@ -137,7 +140,7 @@ EditUnitLayout scanEditUnit(RewrittenFile& file, std::uint32_t bodySID, std::uin
     file.seekToRead(layout.position, editUnitChecks);
     file.attempt(
         [&] { GenericKLVReader(&scanner).read(file.stream, toPosition(layout.position), end, scanner.finished()); });
-    confine(layout, file.stream.eof() ? std::min(limit, streamSize(file.stream)) : limit);
+    confine(layout, file, file.stream.eof() ? streamSize(file.stream) : unreachablePosition);
     return layout;
 }
 

@@ -15,7 +15,7 @@ constexpr std::uint64_t fillItemOverhead = klvKeySize + 4;
 
 bool fitsForm(std::uint64_t length, std::uint8_t form) {
     if (form == berShortForm)
-        return length < 0x80;
+        return length <= maxShortFormLength;
     const unsigned octets = berLengthByteCount(form);
     return octets <= sizeof(length) && static_cast<unsigned>(std::bit_width(length)) <= 8 * octets;
 }

@@ -6,6 +6,7 @@
 #include "vexa/klv/writer.h"
 
 #include <cstdint>
+#include <exception>
 #include <sstream>
 #include <string_view>
 
@@ -24,9 +25,17 @@ public:
     PaddedBuffer& operator=(const PaddedBuffer&) = delete;
 
     KLVHandler& input() { return monitor_; }
-    std::string_view bytes() const { return bytes_.view(); }
+
+    /// What is to be written. A reader that fails still ends its streams, from its exception handler; what it has sent
+    /// until then must not replace the old content, so its failure is thrown on from here.
+    std::string_view bytes() const {
+        if (const std::exception_ptr failure = std::current_exception(); failure && !begunInHandler_)
+            std::rethrow_exception(failure);
+        return bytes_.view();
+    }
 
 private:
+    bool begunInHandler_ = std::current_exception() != nullptr;
     std::ostringstream bytes_;
     GenericKLVWriter writer_{bytes_};
     KLVStreamPadder padder_{&writer_};

@@ -5,9 +5,20 @@
 #include "vexa/klv/smpte_key.h"
 #include "vexa/util/check.h"
 
+#include <algorithm>
 #include <istream>
 
 namespace vexa {
+
+std::uint64_t RewrittenFile::nextPartition(std::uint64_t position) const {
+    const auto& records = map.partitions.records;
+    const auto start = [&](const MXFPartitionRecord& record) {
+        return PartitionPositions(map.partitions.runIn, record).pack;
+    };
+    const auto next = std::partition_point(records.begin(), records.end(),
+                                           [&](const MXFPartitionRecord& record) { return start(record) <= position; });
+    return next == records.end() ? unreachablePosition : start(*next);
+}
 
 void RewrittenFile::seekToRead(std::uint64_t position, const StreamChecks& checks) {
     util::check(position < unreachablePosition, checks.seek);

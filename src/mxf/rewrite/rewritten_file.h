@@ -22,6 +22,10 @@ class RewrittenFile {
 public:
     explicit RewrittenFile(std::iostream& file) : stream(file) {}
 
+    /// The position of the first partition pack behind `position`, which no extent may reach into whatever its length
+    /// field says; `unreachablePosition` when there is none.
+    std::uint64_t nextPartition(std::uint64_t position) const;
+
     /// Moves the input side.
     void seekToRead(std::uint64_t position, const StreamChecks& checks);
     /// Moves both sides, which a string stream keeps apart.

@@ -2,6 +2,8 @@
 
 #include "mxf/index/stream_size.h"
 
+#include <algorithm>
+
 namespace vexa {
 namespace {
 
@@ -26,7 +28,9 @@ SectionChoice chooseSection(const RewrittenFile& file, const Section& section, s
 SectionRewrite::SectionRewrite(RewrittenFile& file, const Section& section, const SectionChoice& choice)
     : file_(file), section_(section) {
     const MXFPartitionRecord& record = findPartition(file, section, choice);
-    position_ = PartitionPositions(file.map.partitions.runIn, record).*section.position;
+    const PartitionPositions positions(file.map.partitions.runIn, record);
+    position_ = positions.*section.position;
+    partitionEnd_ = file.nextPartition(positions.pack);
     size_ = record.pack.*section.byteCount;
     if (choice.direct)
         checkStart();
@@ -38,10 +42,10 @@ void SectionRewrite::checkStart() {
     util::check(key == section_.firstKey || isFillItemKey(key), section_.isStart);
 }
 
-/// A damaged byte count must neither make the file longer nor be padded to in memory.
-void SectionRewrite::checkInsideFile() {
+/// A damaged byte count must not reach over the next partition, make the file longer or be padded to in memory.
+void SectionRewrite::checkInsidePartition() {
     file_.seekToRead(0, partitionChecks);
-    if (addPositions({position_, size_}) <= streamSize(file_.stream))
+    if (addPositions({position_, size_}) <= std::min(partitionEnd_, streamSize(file_.stream)))
         return;
     checkStart();
     util::fail(section_.hasSpace);

@@ -38,20 +38,21 @@ public:
     /// Runs `endInput`, which must end that stream, and writes the section.
     template <typename EndInput>
     void finish(EndInput endInput) {
-        checkInsideFile();
+        checkInsidePartition();
         endInput();
         write();
     }
 
 private:
     void checkStart();
-    void checkInsideFile();
+    void checkInsidePartition();
     void write();
 
     RewrittenFile& file_;
     const Section& section_;
     std::uint64_t position_ = 0;
     std::uint64_t size_ = 0;
+    std::uint64_t partitionEnd_ = 0;
     std::optional<PaddedBuffer> buffer_;
 };
 

@@ -38,7 +38,7 @@ protected:
     MXFPrimer allocateDynamicTags(const MXFPrimerByLabel& wanted) override {
         MXFPrimerByLabel tags = wanted;
         for (const auto& [tag, label] : presets_) {
-            // A preset displaces the label that asked for its tag, and never another preset.
+            // The holder is looked up among the wanted tags, so the presets before this one do not count.
             const auto holder = std::ranges::find(wanted, tag, &MXFPrimerByLabel::value_type::second);
             if (holder != wanted.end())
                 tags[holder->first] = dynamicTag;
@@ -79,8 +79,8 @@ void VEXAMetadataCoder::startMetadata() {
 }
 
 void VEXAMetadataCoder::endMetadata() {
-    inBlock_ = false;
     modelCoder_->endMetadata();
+    inBlock_ = false;
 }
 
 void VEXAMetadataCoder::xmlMetadata(const char* data, std::size_t size) {

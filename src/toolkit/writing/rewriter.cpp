@@ -24,6 +24,39 @@ public:
     std::shared_ptr<VEXAGCEssenceKeyClassifier> classifier;
 };
 
+/// Drops a block whose coding has failed, so that `endMetadata` cannot write the part of it that was coded, and another
+/// block can begin.
+class FailedBlockFilter final : public VEXAMetadataFilter {
+public:
+    explicit FailedBlockFilter(VEXAMetadataCoder& coder) : VEXAMetadataFilter(coder), coder_(coder) {}
+
+    void startMetadata() override {
+        guard([&] { coder_.startMetadata(); });
+    }
+    void model(const MetadataModel& objects) override {
+        guard([&] { coder_.model(objects); });
+    }
+    void xmlMetadata(const char* data, std::size_t size) override {
+        guard([&] { coder_.xmlMetadata(data, size); });
+    }
+    void endMetadata() override {
+        guard([&] { coder_.endMetadata(); });
+    }
+
+private:
+    template <typename Step>
+    void guard(Step step) {
+        try {
+            step();
+        } catch (...) {
+            coder_.abandonBlock();
+            throw;
+        }
+    }
+
+    VEXAMetadataCoder& coder_;
+};
+
 class VEXARewriterImpl final : public VEXARewriter {
 public:
     explicit VEXARewriterImpl(std::shared_ptr<std::iostream> stream)
@@ -40,7 +73,7 @@ public:
     MXFIndexHandler& getInitializingIndexHandler() override { return feed_; }
     MXFStructureHandler& getStructureHandler() override { return file_.structureHandler(); }
 
-    VEXAMetadataHandler& getMetadataHandler() override { return metadata_; }
+    VEXAMetadataHandler& getMetadataHandler() override { return wholeBlocks_; }
     void selectMetadataPartition(std::uint32_t partition, bool direct) override {
         file_.startMetadataRewrite(partition, direct);
         metadata_.abandonBlock();
@@ -65,6 +98,7 @@ private:
     StructureFeed feed_{file_.initializingStructureHandler(), file_.initializingIndexHandler()};
     FillItemKeyModeStructureFilter fillKeys_{feed_, *stream_, isVersion13OrLater};
     VEXAMetadataCoder metadata_{file_.metadataHandler()};
+    FailedBlockFilter wholeBlocks_{metadata_};
     MXFSDTICPSystemCoder system_{file_.gcSystemHandler()};
 };
 

@@ -6,6 +6,7 @@
 #include "vexa/mxf/index/index_coder.h"
 #include "vexa/mxf/rewrite/rewriter.h"
 #include "vexa/mxf/structure/partition_key.h"
+#include "vexa/util/parse_error.h"
 
 #include <gmock/gmock.h>
 
@@ -179,6 +180,43 @@ TEST(Rewriter, RefusesASectionThatIsNotWhereThePackSays) {
     editor.startMetadataRewrite(4, false);
     EXPECT_CHECK_FAILS(editor.sendMetadata(sampleMetadata(3)), "has space for metadata");
     EXPECT_EQ(file.bytes, before);
+}
+
+TEST(Rewriter, WhatAFailingReaderHasSentIsNotWritten) {
+    const SampleClip clip;
+    ClipFile file(clip);
+    Editor editor(file);
+    editor.startMetadataRewrite(0, false);
+    try {
+        editor.sendMetadata(join({sampleMetadata(3), hex("06 0e 2b")}));
+        FAIL();
+    } catch (const klvutil::parse_error&) {
+        EXPECT_EQ(file.bytes, clip.bytes);
+        editor.sendMetadata(sampleMetadata(4)); // An application may rewrite from a handler of its own.
+    }
+    EXPECT_EQ(readMetadataBytes(editor.reader, 0), join({sampleMetadata(4), fill(202)}));
+}
+
+TEST(Rewriter, ADamagedLengthNeverCarriesAWriteIntoTheNextPartition) {
+    const SampleClip clip;
+    ClipFile file(clip);
+    const std::uint64_t lastSound = clip.partitions[2].offset - 60;
+    patch(file.bytes, lastSound + klvKeySize, hex("83 100000"));
+    Bytes expected = file.bytes;
+    Editor editor(file);
+    editor.startUnit(3);
+    editor.sendEssence(soundKey, 20);
+    editor.endUnit();
+    patch(expected, lastSound, join({element(soundKey, Bytes(20, 8)), fill(20)}));
+    EXPECT_EQ(file.bytes, expected);
+
+    MXFPartitionRecord header = clip.partitions[0];
+    header.pack.headerByteCount *= 2;
+    editor.structureHandler().partitionPack(header.key, header.pack, 0);
+    expected = file.bytes;
+    editor.startMetadataRewrite(0, false);
+    EXPECT_CHECK_FAILS(editor.sendMetadata(sampleMetadata(3)), "has space for metadata");
+    EXPECT_EQ(file.bytes, expected);
 }
 
 TEST(Rewriter, ARefusedElementLeavesTheFileAloneAndTheNextOneWorks) {

@@ -17,6 +17,7 @@ namespace vexa {
 ///
 /// Send the file's structure and index to the two initializing handlers first, then rewrite in any order. Content that
 /// does not fit throws `util::assertion_failure` before any of it is written, and the next rewrite is not affected.
+/// Header metadata, an index run or a system item that a failing reader has cut short is not written either.
 /// A `direct` rewrite checks its place in the file when it starts rather than when it ends. The handlers that the
 /// rewriter hands out live as long as it does.
 class VEXA_API MXFRewriter {
