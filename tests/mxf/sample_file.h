@@ -6,6 +6,7 @@
 #include "support/recording_mxf_handlers.h"
 #include "vexa/klv/filter.h"
 #include "vexa/klv/writer.h"
+#include "vexa/mxf/header/primed_set.h"
 #include "vexa/mxf/writing/writer.h"
 
 #include <sstream>
@@ -22,7 +23,6 @@ inline constexpr KLVKey footerKey = "06.0e.2b.34.02.05.01.01.0d.01.02.01.01.04.0
 inline constexpr KLVKey prefaceKey = "06.0e.2b.34.02.53.01.01.0d.01.01.01.01.01.2f.00"_ul;
 inline constexpr KLVKey pictureKey = "06.0e.2b.34.01.02.01.01.0d.01.03.01.15.01.05.00"_ul;
 inline constexpr KLVKey universalSetKey = "06.0e.2b.34.02.01.01.01.0d.01.03.01.00.00.00.01"_ul;
-inline constexpr KLVKey instanceUIDLabel = "06.0e.2b.34.01.01.01.01.01.01.15.02.00.00.00.00"_ul;
 inline constexpr KLVKey versionLabel = "06.0e.2b.34.01.01.01.02.03.01.02.01.05.00.00.00"_ul;
 
 /// An element with a four-byte length.

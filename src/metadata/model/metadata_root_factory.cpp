@@ -15,7 +15,7 @@ constexpr std::uint8_t berLengths = 0x13;
 
 constexpr PropertyRow instanceUID{
     .tag = 0x3C0A,
-    .label = "06.0e.2b.34.01.01.01.01.01.01.15.02.00.00.00.00"_ul,
+    .label = instanceUIDLabel,
     .name = {"MetadataRoot", "instanceUID"},
     .required = true,
     .parse = [](const Bytes& value, const std::shared_ptr<MetadataRoot>& object,

@@ -5,7 +5,7 @@
 #include "vexa/klv/handler.h"
 #include "vexa/util/value_coder.h"
 
-#include <set>
+#include <algorithm>
 
 namespace vexa {
 namespace {
@@ -29,14 +29,16 @@ std::vector<KLVKey> orderHint(const MXFPropertyMap& properties) {
 std::vector<const Property*> codingOrder(const MXFPropertyMap& properties) {
     std::vector<const Property*> order;
     order.reserve(properties.size());
-    std::set<KLVKey> hinted;
-    for (const KLVKey& label : orderHint(properties)) {
-        util::check(hinted.insert(label).second, "no repeated properties in primed set order hint");
+    std::vector<KLVKey> hinted = orderHint(properties);
+    for (const KLVKey& label : hinted)
         if (const auto property = properties.find(label); property != properties.end() && isCoded(*property))
             order.push_back(&*property);
-    }
+
+    std::sort(hinted.begin(), hinted.end());
+    util::check(std::adjacent_find(hinted.begin(), hinted.end()) == hinted.end(),
+                "no repeated properties in primed set order hint");
     for (const Property& property : properties)
-        if (isCoded(property) && !hinted.contains(property.first))
+        if (isCoded(property) && !std::binary_search(hinted.begin(), hinted.end(), property.first))
             order.push_back(&property);
     return order;
 }

@@ -25,6 +25,9 @@ struct MXFPrimedSet {
     std::streampos endStreampos = -1;   ///< The byte after the set in the stream read; -1 when unknown.
 };
 
+/// The property that identifies a set.
+inline constexpr KLVKey instanceUIDLabel = "06.0e.2b.34.01.01.01.01.01.01.15.02.00.00.00.00"_ul;
+
 /// The keys of the kit's own pseudo-properties, numbered by bytes 10 and 11. They are never written to a file.
 inline constexpr KLVKeyPattern privatePropertyKeyPattern = "9c.ef.38.e7.d8.04.25.c1.c3.d2.00.00.9c.ad.11.e0"_pattern;
 
