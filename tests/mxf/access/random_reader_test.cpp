@@ -273,6 +273,23 @@ TEST(RandomReader, WhatWasLearntBeforeAFailureCanBeRead) {
     EXPECT_EQ(readElements(session.reader, 2, 4, true), clip.essence(2, 4));
 }
 
+TEST(RandomReader, RefusesSegmentsThatContradictThemselves) {
+    const SampleClip clip;
+    const auto initializeWith = [&](auto change) {
+        ClipFile file(clip);
+        MXFRandomReader reader;
+        reader.initialize(file);
+        MXFIndexTableSegment segment = clip.segments[0];
+        change(segment);
+        reader.getInitializingIndexHandler().indexTableSegment(segment);
+        reader.initialize(false);
+    };
+    EXPECT_CHECK_FAILS(initializeWith([](auto& segment) { segment.editUnitByteCount = 1; }), "valid index entry array");
+    EXPECT_CHECK_FAILS(initializeWith([](auto& segment) { ++segment.indexDuration; }), "correct index duration");
+    EXPECT_CHECK_FAILS(initializeWith([](auto& segment) { ++segment.sliceCount; }),
+                       "valid index entry array slice offsets");
+}
+
 TEST(RandomReader, SurvivesDamageAnywhere) {
     for (const ClipLayout& layout : {ClipLayout{}, unfinished}) {
         const SampleClip clip(layout);
