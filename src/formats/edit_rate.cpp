@@ -17,6 +17,16 @@ constexpr StandardRate standardRates[] = {
     {rate30, 30, 5120},    {rate50, 50, 7680}, {rate59_94, 60, 9728}, {rate60, 60, 9728},
 };
 
+struct RateCode {
+    MXFRational rate;
+    std::uint8_t code;
+};
+
+constexpr RateCode rateCodes[] = {
+    {rate24, 2},  {rate23_98, 3}, {rate25, 4},     {rate30, 6},    {rate29_97, 7}, {rate48, 8},          {rate47_95, 9},
+    {rate50, 10}, {rate60, 12},   {rate59_94, 13}, {{100, 1}, 22}, {{120, 1}, 24}, {{120000, 1001}, 25},
+};
+
 } // namespace
 
 std::uint32_t nominalFrameRate(MXFRational editRate) {
@@ -37,6 +47,11 @@ std::uint32_t editUnitByteCountForBitRate(MXFRational editRate, std::uint32_t bi
 
 std::uint32_t indexSegmentByteCountForEditRate(MXFRational editRate) {
     return requireRow(standardRates, &StandardRate::rate, editRate, "valid MPEG HD edit rate").indexSegmentByteCount;
+}
+
+std::uint8_t contentPackageRateCode(const MXFRational& editRate) {
+    const auto* row = findRow(rateCodes, &RateCode::rate, editRate);
+    return row ? row->code : 0;
 }
 
 } // namespace vexa

@@ -12,11 +12,13 @@ inline constexpr MXFRational rate24{24, 1};
 inline constexpr MXFRational rate25{25, 1};
 inline constexpr MXFRational rate29_97{30000, 1001};
 inline constexpr MXFRational rate30{30, 1};
+inline constexpr MXFRational rate47_95{48000, 1001};
+inline constexpr MXFRational rate48{48, 1};
 inline constexpr MXFRational rate50{50, 1};
 inline constexpr MXFRational rate59_94{60000, 1001};
 inline constexpr MXFRational rate60{60, 1};
 
-/// 24, 25, 30, 50 or 60 for an edit rate that equals one of the eight rates above, and 0 for any other.
+/// 24, 25, 30, 50 or 60 for the eight standard rates, which are those above but 47.95 and 48; 0 for any other.
 VEXA_API std::uint32_t nominalFrameRate(MXFRational editRate);
 
 /// Throws `util::assertion_failure` unless the edit rate is positive, and so can be divided by.
@@ -27,7 +29,10 @@ VEXA_API void checkPositiveEditRate(MXFRational editRate);
 VEXA_API std::uint32_t editUnitByteCountForBitRate(MXFRational editRate, std::uint32_t bitRate);
 
 /// The bytes reserved for one index table segment of MPEG HD essence. Throws `util::assertion_failure` for an edit rate
-/// other than the eight above.
+/// other than the eight standard ones.
 VEXA_API std::uint32_t indexSegmentByteCountForEditRate(MXFRational editRate);
+
+/// The content package rate byte of SMPTE ST 326 for the rates above, 100, 119.88 and 120; 0 for any other.
+VEXA_API std::uint8_t contentPackageRateCode(const MXFRational& editRate);
 
 } // namespace vexa

@@ -19,6 +19,9 @@ inline constexpr std::uint64_t maxShortFormLength = 0x7F;
 /// The largest length that berFourByteForm can hold.
 inline constexpr std::uint64_t maxFourByteLength = 0xFFFFFF;
 
+/// The size of the smallest fill item that the kit writes: a key and a four-byte length.
+inline constexpr std::uint64_t smallestFillSize = 20;
+
 /// A length and the form it was coded in: berShortForm, or the first byte (0x81 to 0x88) of a long form.
 struct BERLength {
     std::uint64_t length = 0;      ///< The number of bytes that follow the field.

@@ -31,6 +31,7 @@ struct MXFSDTICPSystemMetadata {
     /// @{
     /// Bits of `systemMetadataBitmap`, each saying that the content package has this part.
     static constexpr std::uint8_t controlDataBit = 0x01;
+    static constexpr std::uint8_t dataItemBit = 0x02;
     static constexpr std::uint8_t soundItemBit = 0x04;
     static constexpr std::uint8_t pictureItemBit = 0x08;
     static constexpr std::uint8_t userStampBit = 0x10;
