@@ -126,6 +126,11 @@ TEST(PictureIndexer, PassesEverythingOnAndReadsOnlyItsOwnKey) {
     EXPECT_EQ(rig.entries(), "0/0/40");
 }
 
+TEST(PictureIndexer, RefusesAPictureWhoseBytesWereNotRead) {
+    Rig<MXFMPEGIndexer> rig;
+    EXPECT_CHECK_FAILS(rig.indexer.pictureElement(gcMPEGPictureElementKey, nullptr, 100), "essence data is present");
+}
+
 TEST(AVCIndexer, IndexesEachShapeOfGroup) {
     for (const auto& [pictures, entries] : {
              std::pair{"D0s P3 b1 b2 P6 b4 b5", "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 1/-4/26 1/-5/33 -2/-6/33"},
@@ -162,6 +167,8 @@ void expectOnePicturePerEditUnit(const Bytes& picture, const std::string& failur
     EXPECT_CHECK_FAILS(rig.indexer.endContentPackage(), failure);
     rig.element(picture);
     EXPECT_CHECK_FAILS(rig.element(picture), failure);
+    rig.indexer.flush();
+    EXPECT_EQ(rig.entries(), "") << "an edit unit that has not ended has no stream offset";
     rig.indexer.endContentPackage();
     EXPECT_CHECK_FAILS(rig.indexer.endContentPackage(), failure);
     rig.indexer.flush();

@@ -32,8 +32,8 @@ public:
     /// Throws `util::assertion_failure` if it has no picture.
     void addEditUnit(std::uint64_t streamOffset, const std::vector<std::uint32_t>& elementOffsets);
 
-    /// Indexes every queued picture.
-    void flush() { indexPictures(queue_.size()); }
+    /// Indexes every queued picture, except one whose edit unit has not ended and so has no place in the stream yet.
+    void flush() { indexPictures(queue_.size() - (editUnitHasPicture() ? 1 : 0)); }
 
 private:
     static constexpr std::uint64_t noStreamOffset = ~std::uint64_t{0};
