@@ -1,5 +1,6 @@
 #include "vexa/toolkit/package_metadata.h"
 
+#include "vexa/acquisition/items.h"
 #include "vexa/klv/ber_length.h"
 #include "vexa/klv/handler.h"
 #include "vexa/klv/reader.h"
@@ -11,7 +12,6 @@ namespace {
 
 // SMPTE ST 331.
 constexpr std::uint32_t umidTag = 0x83;
-constexpr std::uint32_t klvMetadataTag = 0x88;
 
 constexpr KLVKey narrowMarkKey = "06.0e.2b.34.01.01.01.05.03.01.02.0a.02.00.00.00"_ul;
 constexpr KLVKey wideMarkKey = "06.0e.2b.34.01.01.01.05.03.01.02.0a.02.01.00.00"_ul;
@@ -85,7 +85,7 @@ MXFSystemItems createVEXAPackageMetadata(const UMID& umid, const Bytes& klvMetad
     MXFSystemItems items;
     items.emplace_back(umidTag, externalize(umid));
     if (!klvMetadata.empty())
-        items.emplace_back(klvMetadataTag, klvMetadata);
+        items.emplace_back(klvMetadataItemType, klvMetadata);
     return items;
 }
 
@@ -94,7 +94,7 @@ std::pair<UMID, Bytes> parseVEXAPackageMetadata(const MXFSystemItems& items) {
     for (const auto& [tag, value] : items) {
         if (tag == umidTag)
             internalize(value, found.first);
-        else if (tag == klvMetadataTag)
+        else if (tag == klvMetadataItemType)
             found.second = value;
     }
     return found;

@@ -9,9 +9,9 @@ namespace vexa {
 /// A decimal number of 16 bits: a 12-bit mantissa times ten to the power of a 4-bit exponent.
 class Decimal16 {
 public:
-    static constexpr std::uint16_t maxMantissa = 4095;
-    static constexpr std::int8_t minExponent = -8;
-    static constexpr std::int8_t maxExponent = 7;
+    static constexpr std::uint16_t maxMantissa = 4095; ///< The largest mantissa.
+    static constexpr std::int8_t minExponent = -8;     ///< The smallest exponent.
+    static constexpr std::int8_t maxExponent = 7;      ///< The largest exponent.
 
     /// Whether `setMantissa` accepts the value.
     static constexpr bool isValidMantissa(std::uint16_t mantissa) { return mantissa <= maxMantissa; }

@@ -38,6 +38,7 @@ protected:
         orderHint_ = externalize(order_);
     }
 
+    /// Adds the order hint to the properties of the table.
     void codeProperties(std::shared_ptr<const MetadataRoot> object, MXFPropertyMap& properties,
                         MetadataChildren& children) override {
         Base::codeProperties(object, properties, children);

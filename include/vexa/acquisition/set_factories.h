@@ -11,9 +11,13 @@
 
 namespace vexa {
 
+/// The key of the `LensUnitMetadata` set.
 inline constexpr KLVKey lensUnitSetKey = "06.0e.2b.34.02.53.01.01.0c.02.01.01.01.01.00.00"_ul;
+/// The key of the `CameraUnitMetadata` set.
 inline constexpr KLVKey cameraUnitSetKey = "06.0e.2b.34.02.53.01.01.0c.02.01.01.02.01.00.00"_ul;
+/// The key of the `ExifGPSMetadata` set.
 inline constexpr KLVKey exifGPSSetKey = "06.0e.2b.34.02.53.01.01.0c.02.01.01.06.01.00.00"_ul;
+/// The key of the `UserDefinedAcquisitionMetadata` set.
 inline constexpr KLVKey userDefinedAcquisitionSetKey = "06.0e.2b.34.02.53.01.01.0c.02.01.01.7f.01.00.00"_ul;
 
 /// Reads and writes `LensUnitMetadata` sets.

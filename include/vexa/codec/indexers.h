@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-// The indexers of long-GOP pictures. Each serves one essence stream and appends an entry for each of its edit units to
-// `segment`, which the caller may empty after any `flush`. The handlers, the locator and the segment must outlive the
-// indexer. A P picture that is not shown after the anchor picture before it fails with `util::assertion_failure`,
-// unless `allowBrokenGOPs` is set.
+/// \file
+/// The indexers of long-GOP pictures. Each serves one essence stream and appends an entry for each of its edit units to
+/// a segment, which the caller may empty after any `flush`.
+
 namespace vexa {
 
 class AVCParser;
@@ -22,6 +22,8 @@ class ReorderingIndexer;
 /// Indexes MPEG-2 video. The entry of an edit unit is in the segment as soon as its content package has ended.
 class VEXA_API MXFMPEGIndexer : public MXFPictureIndexer {
 public:
+    /// The handlers, the locator and the segment must outlive the indexer. Unless `allowBrokenGOPs` is set, a P picture
+    /// that is not shown after the anchor picture before it fails with `util::assertion_failure`.
     MXFMPEGIndexer(MXFGCStructureHandler& downstream, MXFGCEssenceHandler& downstreamEssence, const Locator& locator,
                    MXFIndexTableSegment& segment, bool allowBrokenGOPs);
     ~MXFMPEGIndexer() override;
@@ -39,6 +41,7 @@ private:
 /// order count restarts or `flush` is called, because only then is the display order known.
 class VEXA_API MXFAVCIndexer : public MXFPictureIndexer {
 public:
+    /// The arguments are those of `MXFMPEGIndexer`.
     MXFAVCIndexer(MXFGCStructureHandler& downstream, MXFGCEssenceHandler& downstreamEssence, const Locator& locator,
                   MXFIndexTableSegment& segment, bool allowBrokenGOPs);
     ~MXFAVCIndexer() override;
@@ -56,6 +59,7 @@ private:
 /// Indexes H.265 access units as `MXFAVCIndexer` does those of H.264.
 class VEXA_API MXFHEVCIndexer : public MXFPictureIndexer {
 public:
+    /// The arguments are those of `MXFMPEGIndexer`.
     MXFHEVCIndexer(MXFGCStructureHandler& downstream, MXFGCEssenceHandler& downstreamEssence, const Locator& locator,
                    MXFIndexTableSegment& segment, bool allowBrokenGOPs);
     ~MXFHEVCIndexer() override;
