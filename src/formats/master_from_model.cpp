@@ -2,6 +2,7 @@
 
 #include "formats/copy_if_present.h"
 #include "formats/master/readers.h"
+#include "formats/packages.h"
 #include "vexa/formats/essence/format_labels.h"
 #include "vexa/metadata/descriptive/dm_schemes.h"
 #include "vexa/metadata/descriptors/data_descriptors.h"
@@ -61,31 +62,17 @@ void readEssenceContainerData(VEXADefaultMetadata& record, const ContentStorage&
         return;
     const auto data = storage.getEssenceContainerDataAt(0);
     util::checkPresent(data, "model has valid EssenceContainerData");
-    record.sourcePackageUID = data->getLinkedPackageUID();
     copyIfPresent(record.indexSID, *data, &EssenceContainerData::hasIndexSID, &EssenceContainerData::getIndexSID);
     record.bodySID = data->getBodySID();
 }
 
 void readMaterialPackage(VEXADefaultMetadata& record, const ContentStorage& storage,
                          const std::vector<KLVKey>& schemes) {
-    const auto package =
-        findFirstOfType<MaterialPackage>(storage, &ContentStorage::getPackageCount, &ContentStorage::getPackageAt);
-    util::checkPresent(package, "model has a MaterialPackage");
-    record.materialPackageUID = package->getPackageUID();
-    readTimecodeTrack(record, *package);
+    const MaterialPackage& package = materialPackage(storage);
+    record.materialPackageUID = package.getPackageUID();
+    readTimecodeTrack(record, package);
     if (std::ranges::find(schemes, textBasedDMScheme) != schemes.end())
-        readTextTrack(record, *package);
-}
-
-/// The source package that the essence container is linked to, or else the first.
-std::shared_ptr<const SourcePackage> findFilePackage(const ContentStorage& storage, const UMID& linkedUID) {
-    const bool isLinked = linkedUID != UMID::zero();
-    for (std::size_t i = 0; isLinked && i < storage.getPackageCount(); ++i) {
-        auto package = std::dynamic_pointer_cast<const SourcePackage>(storage.getPackageAt(i));
-        if (package && package->getPackageUID() == linkedUID)
-            return package;
-    }
-    return findFirstOfType<SourcePackage>(storage, &ContentStorage::getPackageCount, &ContentStorage::getPackageAt);
+        readTextTrack(record, package);
 }
 
 void readDescriptors(VEXADefaultMetadata& record, const EssenceDescriptors& descriptors) {
@@ -100,7 +87,7 @@ void readDescriptors(VEXADefaultMetadata& record, const EssenceDescriptors& desc
 }
 
 void readSourcePackage(VEXADefaultMetadata& record, const ContentStorage& storage) {
-    const auto package = findFilePackage(storage, record.sourcePackageUID);
+    const auto package = findFileSourcePackage(storage);
     util::checkPresent(package, "model has a SourcePackage");
     record.sourcePackageUID = package->getPackageUID();
     record.creationDate = package->getPackageCreationDate();

@@ -3,6 +3,8 @@
 #include "formats/as11/frameworks.h"
 #include "formats/as11/model_parts.h"
 #include "formats/given_or.h"
+#include "formats/packages.h"
+#include "vexa/formats/master_metadata.h"
 #include "vexa/metadata/descriptive/dm_schemes.h"
 #include "vexa/metadata/descriptive/segmentation_frameworks.h"
 #include "vexa/metadata/descriptors/wave_audio_descriptor.h"
@@ -19,7 +21,6 @@ namespace vexa {
 namespace as11 {
 namespace {
 
-constexpr std::int64_t noDuration = -1;
 constexpr unsigned afdWideScreenFlag = 4;
 constexpr std::uint32_t shimX1 = 1;
 
@@ -34,7 +35,7 @@ std::vector<std::shared_ptr<TimelineTrack>> timelineTracks(GenericPackage& packa
 
 /// The duration of the package's last timecode track.
 std::int64_t timecodeDuration(GenericPackage& package) {
-    std::int64_t duration = noDuration;
+    std::int64_t duration = unknownDuration;
     for (const auto& track : timelineTracks(package)) {
         const Segment& segment = util::present(track->getSegment(), "TimelineTrack has Segment");
         if (segment.getDataDefinition() == timecodeDataDefinition) {
@@ -72,7 +73,7 @@ void checkParts(const std::vector<VEXAAS11Metadata::Part>& parts, std::int64_t d
     for (const auto& part : parts) {
         const std::optional<std::int64_t> end = util::checkedAdd(part.position, part.duration);
         util::check(part.duration >= 0 && part.position >= previousEnd && end &&
-                        (duration == noDuration || *end <= duration),
+                        (duration == unknownDuration || *end <= duration),
                     "valid AS-11 part");
         previousEnd = *end;
     }
@@ -88,7 +89,7 @@ void setActiveFormat(PictureDescriptor& picture, unsigned code, std::uint16_t ve
 void completeContainerDurations(SourcePackage& package, const PictureDescriptor& picture) {
     const std::int64_t ofTimecode = timecodeDuration(package);
     const std::int64_t duration = picture.hasContainerDuration() ? picture.getContainerDuration() : ofTimecode;
-    if (duration == noDuration)
+    if (duration == unknownDuration)
         return;
     auto descriptors = trackDescriptors(package);
     descriptors.push_back(package.getDescriptor());
@@ -147,13 +148,13 @@ private:
             setActiveFormat(picture, record_.activeFormatDescriptor & afdCodeMask, preface_.getVersion());
         else if (record_.as11XStandard == shimX1)
             picture.removeSignalStandard();
-        if (isGiven(record_.pictureCodingEquations.bytes))
+        if (isGiven(record_.pictureCodingEquations))
             picture.setCodingEquations(record_.pictureCodingEquations);
     }
 
     void labelSound(SoundDescriptor& sound, const VEXAAS11Metadata::MCALabelGroup& labels) {
         auto* wave = dynamic_cast<WaveAudioDescriptor*>(&sound);
-        if (wave && isGiven(record_.waveChannelAssignment.bytes))
+        if (wave && isGiven(record_.waveChannelAssignment))
             wave->setChannelAssignment(record_.waveChannelAssignment);
         for (const auto& label : labels) {
             util::checkPresent(label, "GenericDescriptor.genericSubDescriptor is present");
@@ -212,7 +213,7 @@ private:
             addPart(sequence, part);
             reached = part.position + part.duration;
         }
-        if (duration != noDuration) {
+        if (duration != unknownDuration) {
             sequence.setDuration(duration);
             fillGap(sequence, duration - reached);
         }

@@ -1,31 +1,11 @@
 #include "formats/as11/model_parts.h"
 
 #include "vexa/metadata/descriptors/multiple_descriptor.h"
-#include "vexa/metadata/model/queries.h"
 
 namespace vexa::as11 {
 
 ContentStorage& contentStorage(Preface& preface) {
     return util::present(preface.getContentStorage(), "model has a ContentStorage");
-}
-
-MaterialPackage& materialPackage(ContentStorage& storage) {
-    return util::present(
-        findFirstOfType<MaterialPackage>(storage, &ContentStorage::getPackageCount, &ContentStorage::getPackageAt),
-        "model has a MaterialPackage");
-}
-
-std::shared_ptr<SourcePackage> findFileSourcePackage(ContentStorage& storage) {
-    const bool hasContainer = storage.hasEssenceContainerData() && storage.getEssenceContainerDataCount() > 0;
-    const auto container = hasContainer ? storage.getEssenceContainerDataAt(0) : nullptr;
-    if (container && container->getLinkedPackageUID() != UMID::zero()) {
-        for (std::size_t i = 0; i < storage.getPackageCount(); ++i) {
-            auto package = std::dynamic_pointer_cast<SourcePackage>(storage.getPackageAt(i));
-            if (package && package->getPackageUID() == container->getLinkedPackageUID())
-                return package;
-        }
-    }
-    return findFirstOfType<SourcePackage>(storage, &ContentStorage::getPackageCount, &ContentStorage::getPackageAt);
 }
 
 std::vector<std::shared_ptr<GenericDescriptor>> trackDescriptors(SourcePackage& package) {

@@ -21,10 +21,6 @@ struct EssenceDescriptors {
 };
 
 ContentStorage& contentStorage(Preface& preface);
-MaterialPackage& materialPackage(ContentStorage& storage);
-
-/// The source package that the first essence container is linked to, else the first one; may be empty.
-std::shared_ptr<SourcePackage> findFileSourcePackage(ContentStorage& storage);
 
 /// The sub-descriptors of the package's multiple descriptor, or else its single descriptor.
 std::vector<std::shared_ptr<GenericDescriptor>> trackDescriptors(SourcePackage& package);

@@ -3,6 +3,7 @@
 #include "formats/as11/frameworks.h"
 #include "formats/as11/model_parts.h"
 #include "formats/copy_if_present.h"
+#include "formats/packages.h"
 #include "vexa/metadata/descriptive/segmentation_frameworks.h"
 #include "vexa/metadata/descriptors/wave_audio_descriptor.h"
 #include "vexa/metadata/model/dark_properties.h"

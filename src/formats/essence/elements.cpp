@@ -9,30 +9,30 @@
 #include "vexa/formats/picture/rvel.h"
 #include "vexa/formats/picture/uncompressed.h"
 #include "vexa/formats/picture/vc3.h"
+#include "vexa/klv/ber_length.h"
+#include "vexa/util/checked_math.h"
 
 namespace vexa {
 namespace {
 
-constexpr std::uint8_t fourByteLength = 0x83;
-constexpr std::uint8_t fiveByteLength = 0x84;
-constexpr std::uint8_t eightByteLength = 0x87;
+constexpr std::uint8_t berFiveByteForm = 0x84;
+constexpr std::uint8_t berEightByteForm = 0x87;
 
-/// A key and a four-byte length: what precedes most values, and the smallest fill item.
+/// A key and a four-byte length: what precedes most values.
 constexpr std::uint64_t headerSize = 20;
 /// A key and an eight-byte length.
 constexpr std::uint64_t longHeaderSize = 24;
 
 std::uint64_t gridLineAfterFill(std::uint64_t size, std::uint32_t kagSize) {
-    const std::uint64_t grid = std::max(kagSize, 1U);
-    return (size + headerSize + grid - 1) / grid * grid;
+    return util::roundUp(size + smallestFillSize, kagSize);
 }
 
 EssenceElement constantElement(const KLVKey& key, std::uint64_t valueSize, std::uint32_t kagSize) {
-    return {key, alignToKAG(valueSize + headerSize, kagSize), fourByteLength, true, true};
+    return {key, alignToKAG(valueSize + headerSize, kagSize), berFourByteForm, true, true};
 }
 
 EssenceElement rawElement(const KLVKey& key, std::uint64_t valueSize, std::uint32_t alignment) {
-    return {key, alignToKAG(valueSize + longHeaderSize, alignment), eightByteLength, true, true};
+    return {key, alignToKAG(valueSize + longHeaderSize, alignment), berEightByteForm, true, true};
 }
 
 /// What the picture element of a family is made from.
@@ -69,11 +69,11 @@ EssenceElement mpegPicture(const Picture& picture) {
     constexpr std::uint64_t longGOPAlignment = 2048;
     if (picture.metadata.isMPEG4StudioProfile())
         return picture.constant(picture.bytesAtBitRate());
-    return {picture.key, longGOPAlignment, fourByteLength, false, false};
+    return {picture.key, longGOPAlignment, berFourByteForm, false, false};
 }
 
 EssenceElement variableIntraPicture(const Picture& picture) {
-    return picture.variable(fiveByteLength, true);
+    return picture.variable(berFiveByteForm, true);
 }
 
 EssenceElement ulvoRawPicture(const Picture& picture) {
@@ -84,7 +84,7 @@ EssenceElement ulvoRawPicture(const Picture& picture) {
 
 EssenceElement avcPicture(const Picture& picture) {
     if (!picture.layout.isCBE)
-        return picture.variable(fourByteLength, picture.isIntraOnly());
+        return picture.variable(berFourByteForm, picture.isIntraOnly());
     util::check(picture.isIntraOnly(), "CBE AVC essence maxGOP == 1");
     // The parameter sets and SEI messages that precede the coded picture (SMPTE RP 2027).
     const std::uint64_t headerRoom = picture.metadata.getDisplaySize().second == 720 ? 5632 : 9728;
@@ -133,10 +133,20 @@ constexpr FamilyElements familyElements[] = {
     {EssenceFamily::hevc, hevcPicture, true, {}},
 };
 
+std::vector<EssenceElement> trackElements(VEXAMasterMetadata& metadata, std::uint32_t kagSize,
+                                          MXFRational samplingRate) {
+    const SoundCarriage carriage = soundCarriage(metadata.getEssenceFormat());
+    if (carriage == SoundCarriage::aes3)
+        return aes3SoundEssenceElements(kagSize, metadata, samplingRate);
+    if (isOneOf(carriage, SoundCarriage::wave, SoundCarriage::float32))
+        return waveSoundEssenceElements(kagSize, metadata, samplingRate);
+    return {};
+}
+
 EssenceElement ancElement(const ContentPackageLayout& layout, bool constantSize) {
     if (constantSize)
         return constantElement(elementKeys::ancData, layout.ancDataSize(), layout.kagSize);
-    return {elementKeys::ancData, layout.ancDataSize(), fourByteLength, false, true};
+    return {elementKeys::ancData, layout.ancDataSize(), berFourByteForm, false, true};
 }
 
 } // namespace
@@ -153,11 +163,7 @@ std::vector<EssenceElement> contentPackageElements(VEXAMasterMetadata& metadata,
     if (row.family == EssenceFamily::d10)
         elements.push_back(
             constantElement(elementKeys::d10Sound, d10SoundElementSize(metadata.getEditRate()), layout.kagSize));
-    if (isOneOf(soundCarriage(format), SoundCarriage::aes3, SoundCarriage::wave, SoundCarriage::float32)) {
-        const KLVKey key = soundElementKeyPatternForFormat(format).label;
-        std::ranges::copy(soundEssenceElements(key, layout.kagSize, metadata, row.samplingRate),
-                          std::back_inserter(elements));
-    }
+    std::ranges::copy(trackElements(metadata, layout.kagSize, row.samplingRate), std::back_inserter(elements));
     if (row.hasANCElement && metadata.hasANCData())
         elements.push_back(ancElement(layout, elements.front().constantSize != 0));
     return elements;
@@ -181,6 +187,16 @@ std::vector<EssenceElement> soundEssenceElements(const KLVKey& elementKey, std::
     return elements;
 }
 
+std::vector<EssenceElement> aes3SoundEssenceElements(std::uint32_t kagSize, VEXAMasterMetadata& metadata,
+                                                     MXFRational samplingRate) {
+    return soundEssenceElements(elementKeys::aes3Sound, kagSize, metadata, samplingRate);
+}
+
+std::vector<EssenceElement> waveSoundEssenceElements(std::uint32_t kagSize, VEXAMasterMetadata& metadata,
+                                                     MXFRational samplingRate) {
+    return soundEssenceElements(elementKeys::waveSound, kagSize, metadata, samplingRate);
+}
+
 EssenceElement soundEssenceElement(const KLVKey& elementKey, std::uint32_t kagSize, std::uint8_t count,
                                    std::uint8_t number, MXFRational editRate, std::uint32_t quantizationBits,
                                    MXFRational samplingRate, std::uint16_t channelCount) {
@@ -191,10 +207,10 @@ EssenceElement soundEssenceElement(const KLVKey& elementKey, std::uint32_t kagSi
         blockAlign * static_cast<std::uint16_t>(soundSamplesPerEditUnitCeil(editRate, samplingRate));
     const auto [shorter, longer] = std::minmax(floor, ceiling);
     // Either length must fill the room exactly or leave enough of it for a fill item.
-    const bool shorterFits = shorter == longer || longer - shorter >= headerSize;
+    const bool shorterFits = shorter == longer || longer - shorter >= smallestFillSize;
     const std::uint64_t size =
         shorterFits ? alignToKAG(longer + headerSize, kagSize) : gridLineAfterFill(longer + headerSize, kagSize);
-    return {elementKeyWithNumber(elementKey, count, number), size, fourByteLength, true, true};
+    return {elementKeyWithNumber(elementKey, count, number), size, berFourByteForm, true, true};
 }
 
 } // namespace vexa

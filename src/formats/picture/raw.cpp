@@ -51,10 +51,9 @@ constexpr FrameSize frameSizes[] = {
 };
 
 bool isQ19(std::uint16_t profileAndLevel) {
-    constexpr int q19 = 0x300, q17 = 0x400;
-    const int group = profileAndLevel & 0xF00;
-    util::check(isOneOf(group, q19, q17), knownProfile);
-    return group == q19;
+    const bool result = (profileAndLevel & 0xF00) == 0x300;
+    util::check(result || isQ17RawProfile(profileAndLevel), knownProfile);
+    return result;
 }
 
 std::uint32_t storedExtent(std::span<const Extent> extents, std::uint32_t display, const char* expectation) {

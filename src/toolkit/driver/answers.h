@@ -22,9 +22,4 @@ inline std::shared_ptr<VEXAGCEssenceKeyClassifier> classifierOf(VEXADriverConfig
     return classifier;
 }
 
-/// The least multiple of `step` that is not below `value`. A step of 0 counts as 1.
-constexpr std::uint64_t roundUp(std::uint64_t value, std::uint64_t step) {
-    return step == 0 ? value : (value + step - 1) / step * step;
-}
-
 } // namespace vexa

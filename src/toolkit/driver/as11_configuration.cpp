@@ -3,6 +3,7 @@
 #include "toolkit/driver/answers.h"
 #include "vexa/formats/as11/as11_model.h"
 #include "vexa/metadata/structure/preface.h"
+#include "vexa/util/checked_math.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ std::uint32_t VEXAAS11DriverConfiguration::getPartitionPackByteCount() {
 std::uint64_t VEXAAS11DriverConfiguration::getHeaderMetadataByteCount(const KLVKey& key, VEXAMetadataHandler& handler) {
     constexpr std::uint64_t roomForEdits = 8192;
     const std::uint64_t byteCount = Default::getHeaderMetadataByteCount(key, handler);
-    return byteCount == 0 ? 0 : roundUp(byteCount + roomForEdits, getKAGSize());
+    return byteCount == 0 ? 0 : util::roundUp(byteCount + roomForEdits, getKAGSize());
 }
 
 MetadataModel VEXAAS11DriverConfiguration::getMetadataModel(std::shared_ptr<MXFUIDGenerator> generator) {

@@ -1,7 +1,7 @@
 #include "toolkit/driver/content_package_writer.h"
 
+#include "formats/table_lookup.h"
 #include "toolkit/driver/answers.h"
-
 #include "vexa/formats/edit_rate.h"
 #include "vexa/klv/ber_length.h"
 #include "vexa/mxf/container/essence_handler.h"
@@ -17,22 +17,17 @@ namespace {
 
 constexpr std::size_t elementNumberByte = 15;
 
-using PictureOperation = VEXASource::Buffer (VEXASource::*)();
+struct PictureFallback {
+    EssenceFamily family;
+    VEXASource::Buffer (VEXASource::*fetch)();
+};
 
-PictureOperation pictureFallback(EssenceFamily family) {
-    switch (family) {
-    case EssenceFamily::d10:
-        return &VEXASource::getD10PictureElement;
-    case EssenceFamily::mpeg:
-        return &VEXASource::getMPEGPictureElement;
-    case EssenceFamily::ulvoRaw:
-        return &VEXASource::getRawPictureElement;
-    case EssenceFamily::avc:
-        return &VEXASource::getAVCPictureElement;
-    default:
-        return nullptr;
-    }
-}
+constexpr PictureFallback pictureFallbacks[] = {
+    {EssenceFamily::d10, &VEXASource::getD10PictureElement},
+    {EssenceFamily::mpeg, &VEXASource::getMPEGPictureElement},
+    {EssenceFamily::ulvoRaw, &VEXASource::getRawPictureElement},
+    {EssenceFamily::avc, &VEXASource::getAVCPictureElement},
+};
 
 VEXASource::Buffer fetchSound(VEXASource& source, VEXAEssenceFormat::Enum format, std::uint32_t channel) {
     const bool isD10 = format == VEXAEssenceFormat::d10;
@@ -62,11 +57,11 @@ std::uint64_t proxyTimecode(const SMPTE326MDateTime& stamp) {
 
 VEXASource::Buffer fetchPicture(VEXASource& source, VEXAEssenceFormat::Enum format, std::uint32_t channel) {
     VEXASource::Buffer buffer = source.getPictureElement(format, channel);
-    const PictureOperation fallback = pictureFallback(essenceFamily(format));
+    const auto* fallback = findRow(pictureFallbacks, &PictureFallback::family, essenceFamily(format));
     if (buffer || !fallback)
         return buffer;
     util::check(channel == 0, "supported picture element channel");
-    return (source.*fallback)();
+    return (source.*fallback->fetch)();
 }
 
 ContentPackageWriter::ContentPackageWriter(VEXASource& source, VEXADriverConfiguration& configuration,

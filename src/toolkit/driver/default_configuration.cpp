@@ -16,6 +16,7 @@
 #include "vexa/metadata/structure/preface.h"
 #include "vexa/mxf/structure/partition_key.h"
 #include "vexa/toolkit/essence_splitter.h"
+#include "vexa/util/checked_math.h"
 #include "vexa/util/smpte12m_timecode.h"
 #include "vexa/util/timecode_base.h"
 
@@ -74,8 +75,13 @@ auto containerLabels(Function function, VEXAMasterMetadata& metadata) {
 }
 
 bool isKeyPicture(EssenceFamily family, const VEXASourceBuffer& picture) {
-    const auto probe = family == avc ? isAVCKeyPicture : family == hevc ? isHEVCKeyPicture : isMPEGKeyPicture;
-    return family == proRes || probe(picture.data(), picture.data() + picture.size());
+    const std::uint8_t* begin = picture.data();
+    const std::uint8_t* end = begin + picture.size();
+    if (family == avc)
+        return isAVCKeyPicture(begin, end);
+    if (family == hevc)
+        return isHEVCKeyPicture(begin, end);
+    return family == proRes || isMPEGKeyPicture(begin, end);
 }
 
 } // namespace
@@ -237,7 +243,9 @@ std::uint64_t VEXADefaultDriverConfiguration::getHeaderMetadataByteCount(const K
     const std::uint64_t needed = alignToKAG(primer + sets, kagSize);
 
     // What the minimum adds must have room for a fill item.
-    return minimum <= needed ? needed : std::max(minimum, roundUp(needed + smallestFillSize, kagSize));
+    if (minimum > needed && minimum < needed + smallestFillSize)
+        return util::roundUp(needed + smallestFillSize, kagSize);
+    return std::max(minimum, needed);
 }
 
 // Index
@@ -257,7 +265,7 @@ std::uint64_t VEXADefaultDriverConfiguration::getIndexByteCount(std::uint64_t by
     case IndexRoom::segments:
         return inHeader ? 0 : byteCount;
     case IndexRoom::blocks:
-        return inHeader ? 0 : roundUp(byteCount, blockSize);
+        return inHeader ? 0 : util::roundUp(byteCount, blockSize);
     case IndexRoom::segmentsAnywhere:
         break;
     }

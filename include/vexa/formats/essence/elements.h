@@ -51,6 +51,14 @@ VEXA_API std::vector<EssenceElement> contentPackageElements(VEXAMasterMetadata& 
 VEXA_API std::vector<EssenceElement> soundEssenceElements(const KLVKey& elementKey, std::uint32_t kagSize,
                                                           VEXAMasterMetadata& metadata, MXFRational samplingRate);
 
+/// `soundEssenceElements` with the key of AES3 sound.
+VEXA_API std::vector<EssenceElement> aes3SoundEssenceElements(std::uint32_t kagSize, VEXAMasterMetadata& metadata,
+                                                              MXFRational samplingRate);
+
+/// `soundEssenceElements` with the key of Broadcast Wave sound.
+VEXA_API std::vector<EssenceElement> waveSoundEssenceElements(std::uint32_t kagSize, VEXAMasterMetadata& metadata,
+                                                              MXFRational samplingRate);
+
 /// Sound element `number` of `count`, with room for the samples of any edit unit. Throws `util::assertion_failure` for
 /// an edit rate that is not positive.
 VEXA_API EssenceElement soundEssenceElement(const KLVKey& elementKey, std::uint32_t kagSize, std::uint8_t count,

@@ -18,6 +18,11 @@ inline constexpr std::uint16_t defaultRawProfileAndLevel = 0x321;
 /// The display size of raw and R-VEL pictures that state none.
 inline constexpr PictureSize defaultRawDisplaySize{4096, 2160};
 
+/// True for a profile and level of Q17RAW; never throws.
+constexpr bool isQ17RawProfile(std::uint16_t profileAndLevel) {
+    return (profileAndLevel & 0xF00) == 0x400;
+}
+
 /// The picture coding label of a profile and level.
 VEXA_API const KLVKey& rawPictureEssenceCoding(std::uint16_t profileAndLevel);
 
