@@ -60,6 +60,7 @@ struct ValueCoder<UlvoTriple<T>>
 
 /// \name Encoders
 /// \{
+
 /// Appends a value to a byte vector, which is cleared first if the flag says so.
 inline constexpr auto externalizeDecimal16 = externalizer<Decimal16>;
 inline constexpr auto externalizeUlvoRational = externalizer<UlvoRational<std::uint32_t>>;
@@ -68,6 +69,7 @@ inline constexpr auto externalizeUlvoTriple = externalizer<UlvoTriple<UlvoRation
 
 /// \name Whole-value decoders
 /// \{
+
 /// Decodes all of a value. Throws `util::assertion_failure` if bytes are missing or left over.
 inline constexpr auto internalizeDecimal16 = internalizer<Decimal16>;
 inline constexpr auto internalizeUlvoRational = internalizer<UlvoRational<std::uint32_t>>;
@@ -76,6 +78,7 @@ inline constexpr auto internalizeUlvoTriple = internalizer<UlvoTriple<UlvoRation
 
 /// \name Stream readers
 /// \{
+
 /// Reads a value from a stream. Throws `util::assertion_failure` if it is malformed or cut short.
 inline constexpr auto readDecimal16 = valueReader<Decimal16>;
 inline constexpr auto readUlvoRational = valueReader<UlvoRational<std::uint32_t>>;
