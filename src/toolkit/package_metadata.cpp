@@ -4,14 +4,12 @@
 #include "vexa/klv/ber_length.h"
 #include "vexa/klv/handler.h"
 #include "vexa/klv/reader.h"
+#include "vexa/mxf/system/sdticp_handler.h"
 #include "vexa/util/value_coder.h"
 #include "vexa/util/vector_stream.h"
 
 namespace vexa {
 namespace {
-
-// SMPTE ST 331.
-constexpr std::uint32_t umidTag = 0x83;
 
 constexpr KLVKey narrowMarkKey = "06.0e.2b.34.01.01.01.05.03.01.02.0a.02.00.00.00"_ul;
 constexpr KLVKey wideMarkKey = "06.0e.2b.34.01.01.01.05.03.01.02.0a.02.01.00.00"_ul;
@@ -83,7 +81,7 @@ std::wstring parseVEXAPackageKLVMetadata(const Bytes& klvMetadata) {
 
 MXFSystemItems createVEXAPackageMetadata(const UMID& umid, const Bytes& klvMetadata) {
     MXFSystemItems items;
-    items.emplace_back(umidTag, externalize(umid));
+    items.emplace_back(umidItemTag, externalize(umid));
     if (!klvMetadata.empty())
         items.emplace_back(klvMetadataItemType, klvMetadata);
     return items;
@@ -92,7 +90,7 @@ MXFSystemItems createVEXAPackageMetadata(const UMID& umid, const Bytes& klvMetad
 std::pair<UMID, Bytes> parseVEXAPackageMetadata(const MXFSystemItems& items) {
     std::pair<UMID, Bytes> found{UMID::zero(), {}};
     for (const auto& [tag, value] : items) {
-        if (tag == umidTag)
+        if (tag == umidItemTag)
             internalize(value, found.first);
         else if (tag == klvMetadataItemType)
             found.second = value;

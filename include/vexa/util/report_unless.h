@@ -3,20 +3,21 @@
 #include "vexa/util/error_handler.h"
 
 #include <string>
+#include <string_view>
 
 namespace vexa {
 
 /// Reports an error to the handler, when there is one, unless ok holds. Returns ok.
-inline bool errorUnless(bool ok, const util::uuid& id, const std::string& text, ErrorHandler* handler) {
+inline bool errorUnless(bool ok, const util::uuid& id, std::string_view text, ErrorHandler* handler) {
     if (!ok && handler != nullptr)
-        handler->error(id, text);
+        handler->error(id, std::string(text));
     return ok;
 }
 
 /// Reports a warning to the handler, when there is one, unless ok holds. Returns ok.
-inline bool warningUnless(bool ok, const util::uuid& id, const std::string& text, ErrorHandler* handler) {
+inline bool warningUnless(bool ok, const util::uuid& id, std::string_view text, ErrorHandler* handler) {
     if (!ok && handler != nullptr)
-        handler->warning(id, text);
+        handler->warning(id, std::string(text));
     return ok;
 }
 

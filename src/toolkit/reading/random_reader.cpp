@@ -2,6 +2,7 @@
 
 #include "toolkit/reading/chains.h"
 #include "toolkit/reading/sector_reads.h"
+#include "toolkit/reading/validation.h"
 #include "toolkit/structure_feed.h"
 #include "vexa/mxf/access/random_reader.h"
 
@@ -48,7 +49,8 @@ public:
     void readMetadata(std::uint32_t partition) override {
         const ErrorChannel errors(slots_.errors);
         startRead(errors.handler.get());
-        MetadataChain metadata(slots_.metadata.get(), slots_.factory, errors);
+        Validation validation(slots_, cross_, mode_, errors.handler.get());
+        MetadataChain metadata(validation.metadata(errors.locator), slots_.factory, errors);
         if (metadata.input())
             reader_.setMetadataHandler(*metadata.input());
         reader_.readMetadata(partition);
@@ -56,16 +58,16 @@ public:
 
     void readIndex(std::uint32_t indexSID, bool fileOffsets) override {
         startRead(slots_.errors.get());
+        Validation validation(slots_, cross_, mode_, slots_.errors.get());
         if (slots_.index)
-            reader_.setIndexHandler(*slots_.index);
+            reader_.setIndexHandler(*validation.index());
         reader_.readIndex(indexSID, fileOffsets);
     }
 
     void readEssence(std::uint32_t bodySID, std::uint64_t first, std::uint64_t count) override {
         startRead(slots_.errors.get());
-        const PackageReceivers packages{slots_.gcStructure.get(), slots_.sdticpSystem.get(),
-                                        slots_.gwProxySystem.get()};
-        EssenceChain essence(slots_, packages, mode_, slots_.errors.get());
+        Validation validation(slots_, cross_, mode_, slots_.errors.get());
+        EssenceChain essence(slots_, validation.packages(static_cast<std::int64_t>(first)), mode_, slots_.errors.get());
         VEXAEssenceStreamFilter oneStream(essence.input());
         if (essence.input())
             reader_.setEssenceHandler(oneStream);
@@ -111,8 +113,9 @@ private:
 
     void deliverStructure(bool fromFile, bool searchPartitions) {
         startCall(slots_.errors.get());
+        Validation validation(slots_, cross_, mode_, slots_.errors.get());
         if (slots_.structure)
-            reader_.setStructureHandler(*slots_.structure);
+            reader_.setStructureHandler(*validation.structure());
         if (fromFile)
             readStructure(searchPartitions);
         else
@@ -127,6 +130,7 @@ private:
 
     std::shared_ptr<std::istream> stream_;
     VEXAValidationMode::Enum mode_;
+    VEXACrossValidator cross_{mode_}; ///< One for all calls, so that user stamps meet the timecode track.
     MXFRandomReader reader_;
     StructureFeed feed_{reader_.getInitializingStructureHandler(), reader_.getInitializingIndexHandler()};
     bool structureRead_ = false;

@@ -1,6 +1,7 @@
 #include "vexa/toolkit/reader.h"
 
 #include "toolkit/reading/chains.h"
+#include "toolkit/reading/validation.h"
 #include "vexa/mxf/index/index_parser.h"
 #include "vexa/mxf/reading/reader.h"
 
@@ -17,17 +18,17 @@ public:
     void read() override {
         std::istream& stream = util::present(stream_, "has stream");
         const ErrorChannel errors(slots_.errors);
-        MetadataChain metadata(slots_.metadata.get(), slots_.factory, errors);
+        VEXACrossValidator cross(mode_);
+        Validation validation(slots_, cross, mode_, errors.handler.get());
+        MetadataChain metadata(validation.metadata(errors.locator), slots_.factory, errors);
         std::optional<MXFIndexParser> index;
         if (slots_.index)
-            index.emplace(*slots_.index).setErrorHandler(errors.handler.get());
-        const PackageReceivers packages{slots_.gcStructure.get(), slots_.sdticpSystem.get(),
-                                        slots_.gwProxySystem.get()};
-        EssenceChain essence(slots_, packages, mode_, errors.handler.get());
+            index.emplace(*validation.index()).setErrorHandler(errors.handler.get());
+        EssenceChain essence(slots_, validation.packages(0), mode_, errors.handler.get());
 
         MXFReader reader;
         reader.setErrorHandler(errors.handler.get());
-        reader.setStructureHandler(slots_.structure.get());
+        reader.setStructureHandler(validation.structure());
         reader.setMetadataHandler(metadata.input());
         reader.setIndexHandler(index ? &*index : nullptr);
         reader.setEssenceHandler(essence.input());

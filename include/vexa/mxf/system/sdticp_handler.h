@@ -9,6 +9,9 @@
 
 namespace vexa {
 
+/// The tag of the UMID among the items of package metadata (SMPTE ST 331).
+inline constexpr std::uint32_t umidItemTag = 0x83;
+
 /// A date/time stamp of an SDTI content package (SMPTE ST 326): a type byte and sixteen value bytes, all zero when the
 /// stamp is not set.
 struct SMPTE326MDateTime {
