@@ -16,6 +16,10 @@ struct VEXA_API VEXADefaultMetadata : VEXAMasterMetadata {
     /// is not the copy constructor, which copies every field.
     explicit VEXADefaultMetadata(VEXAMasterMetadata& source);
 
+    /// @name Fields
+    /// @{
+
+    /// What the getter of the same name answers.
     std::uint16_t version = 0;
     VEXAProductIdentification productIdentification;
     MXFTimestamp creationDate;
@@ -70,9 +74,6 @@ struct VEXA_API VEXADefaultMetadata : VEXAMasterMetadata {
 
     std::uint32_t channelCount = 0;
     std::uint32_t quantizationBits = 0;
-    std::vector<std::uint32_t> audioTrackChannelCounts;        ///< One per track; beyond the end the getter answers 0
-    std::vector<MXFRational> audioSamplingRates;               ///< One per channel; beyond the end, 0/1
-    std::vector<AES3ChannelStatusData> fixedChannelStatusData; ///< One per channel; beyond the end, the default
     bool ancData = false;
 
     bool dropFrame = false;
@@ -83,6 +84,11 @@ struct VEXA_API VEXADefaultMetadata : VEXAMasterMetadata {
     std::uint32_t indexSID = 1;
     std::uint32_t bodySID = 2;
     std::vector<MXFDataStream> ulvoKWTLLutData;
+    /// @}
+
+    std::vector<std::uint32_t> audioTrackChannelCounts;        ///< One per track; beyond the end the getter answers 0
+    std::vector<MXFRational> audioSamplingRates;               ///< One per channel; beyond the end, 0/1
+    std::vector<AES3ChannelStatusData> fixedChannelStatusData; ///< One per channel; beyond the end, the default
 
     std::uint16_t getVersion() override { return version; }
     VEXAProductIdentification getProductIdentification() override { return productIdentification; }

@@ -7,6 +7,10 @@
 
 namespace vexa {
 
+/// @name Edit rates
+/// @{
+
+/// Named by their pictures a second.
 inline constexpr MXFRational rate23_98{24000, 1001};
 inline constexpr MXFRational rate24{24, 1};
 inline constexpr MXFRational rate25{25, 1};
@@ -17,6 +21,7 @@ inline constexpr MXFRational rate48{48, 1};
 inline constexpr MXFRational rate50{50, 1};
 inline constexpr MXFRational rate59_94{60000, 1001};
 inline constexpr MXFRational rate60{60, 1};
+/// @}
 
 /// 24, 25, 30, 50 or 60 for the eight standard rates, which are those above but 47.95 and 48; 0 for any other.
 VEXA_API std::uint32_t nominalFrameRate(MXFRational editRate);

@@ -34,6 +34,7 @@ enum class SoundCarriage : std::uint8_t {
 /// The essence of a file as one code: a SoundCarriage in the high byte and an EssenceFamily in the low byte.
 struct VEXAEssenceFormat {
     // clang-format off
+    /// The values.
     enum Enum : std::uint32_t {
         d10 = 0x0101,
         gwProxy = 0x0304,

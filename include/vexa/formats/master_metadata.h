@@ -26,16 +26,17 @@ inline constexpr std::uint8_t parameterSetFlagNotSet = 0xFF;
 
 /// The schema version of a NonRealTimeMeta document, as byte 11 of its scheme key holds it. Any byte can occur.
 struct NRTDMSchemaVersion {
+    /// The values.
     enum Enum : std::uint32_t { version2_00 = 0x20 };
 };
 
 /// The application that writes a file, as its Identification set names it.
 struct VEXAProductIdentification {
-    std::wstring companyName;
-    std::wstring productName;
-    MXFProductVersion productVersion;
-    std::wstring versionString;
-    MXFUID productUID = MXFUID::zero();
+    std::wstring companyName;           ///< Who made the application.
+    std::wstring productName;           ///< What it is called.
+    MXFProductVersion productVersion;   ///< Left out of the file when all zero.
+    std::wstring versionString;         ///< Its version as text.
+    MXFUID productUID = MXFUID::zero(); ///< The same in all its versions.
 };
 
 /// The flat description of one piece of material, from which the kit builds a file's header metadata and layout.
@@ -46,7 +47,9 @@ struct VEXAProductIdentification {
 class VEXA_API VEXAMasterMetadata {
 public:
     VEXAMasterMetadata() = default;
+    /// Copies nothing: the interface has no state.
     VEXAMasterMetadata(const VEXAMasterMetadata&) = default;
+    /// Assigns nothing.
     VEXAMasterMetadata& operator=(const VEXAMasterMetadata&) = default;
     virtual ~VEXAMasterMetadata();
 

@@ -13,8 +13,10 @@ struct VEXA_API VEXADefaultAS11Metadata : VEXAAS11Metadata {
     /// Asks `source` once for each value.
     explicit VEXADefaultAS11Metadata(VEXAAS11Metadata& source);
 
-    /// \name What the getters answer
-    /// \{
+    /// @name Fields
+    /// @{
+
+    /// What the getter of the same name answers.
     std::wstring seriesTitle;
     std::wstring programmeTitle;
     std::wstring episodeTitleNumber;
@@ -68,7 +70,7 @@ struct VEXA_API VEXADefaultAS11Metadata : VEXAAS11Metadata {
     KLVKey waveChannelAssignment;
     KLVKey pictureCodingEquations;
     std::uint32_t as11XStandard = 0;
-    /// \}
+    /// @}
 
     std::wstring getSeriesTitle() override { return seriesTitle; }
     std::wstring getProgrammeTitle() override { return programmeTitle; }

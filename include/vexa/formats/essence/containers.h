@@ -8,6 +8,10 @@ namespace vexa {
 /// The essence container labels that the kit writes. D-10, DV and uncompressed pictures have one per raster and rate.
 namespace essenceContainers {
 
+/// @name Container labels
+/// @{
+
+/// Each names the essence that its container holds.
 inline constexpr KLVKey mpegVideo = "06.0e.2b.34.04.01.01.02.0d.01.03.01.02.04.60.01"_ul;
 inline constexpr KLVKey gwProxy = "06.0e.2b.34.04.01.01.02.0d.01.03.01.02.04.61.07"_ul;
 inline constexpr KLVKey ulvoRaw = "06.0e.2b.34.04.01.01.06.0e.06.0d.03.02.01.01.00"_ul;
@@ -25,6 +29,7 @@ inline constexpr KLVKey aLaw = "06.0e.2b.34.04.01.01.03.0d.01.03.01.02.0a.03.00"
 
 inline constexpr KLVKey ancData = "06.0e.2b.34.04.01.01.09.0d.01.03.01.02.0e.00.00"_ul;
 inline constexpr KLVKey multipleWrappings = "06.0e.2b.34.04.01.01.03.0d.01.03.01.02.7f.01.00"_ul;
+/// @}
 
 } // namespace essenceContainers
 

@@ -13,9 +13,13 @@ namespace vexa {
 /// numbers them.
 namespace elementKeys {
 
+/// @name Element keys
+/// @{
+
+/// Each names the essence that its elements hold.
 inline constexpr KLVKey d10Picture = "06.0e.2b.34.01.02.01.01.0d.01.03.01.05.01.01.00"_ul;
 inline constexpr KLVKey dvCompound = "06.0e.2b.34.01.02.01.01.0d.01.03.01.18.01.01.00"_ul;
-inline constexpr KLVKey mpegPicture = gcMPEGPictureElementKey; ///< Also AVC and HEVC
+inline constexpr KLVKey mpegPicture = gcMPEGPictureElementKey; // Also AVC and HEVC
 inline constexpr KLVKey gwProxyPicture = "06.0e.2b.34.01.02.01.01.0d.01.03.01.15.01.07.00"_ul;
 inline constexpr KLVKey ulvoRawPicture = "06.0e.2b.34.01.02.01.06.0e.06.7f.03.15.01.7f.00"_ul;
 inline constexpr KLVKey vc3Picture = "06.0e.2b.34.01.02.01.01.0d.01.03.01.15.01.0c.00"_ul;
@@ -29,6 +33,7 @@ inline constexpr KLVKey aLawSound = "06.0e.2b.34.01.02.01.01.0d.01.03.01.16.00.0
 inline constexpr KLVKey waveSound = "06.0e.2b.34.01.02.01.01.0d.01.03.01.16.00.01.00"_ul;
 
 inline constexpr KLVKey ancData = "06.0e.2b.34.01.02.01.01.0d.01.03.01.17.01.02.01"_ul;
+/// @}
 
 } // namespace elementKeys
 

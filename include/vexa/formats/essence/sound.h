@@ -12,9 +12,14 @@ namespace vexa {
 /// The sound coding labels that the kit writes.
 namespace soundCodings {
 
+/// @name Sound codings
+/// @{
+
+/// Each names the form of the samples.
 inline constexpr KLVKey pcm = "06.0e.2b.34.04.01.01.0a.04.02.02.01.01.00.00.00"_ul;
 inline constexpr KLVKey aLaw = "06.0e.2b.34.04.01.01.03.04.02.02.02.03.01.01.00"_ul;
 inline constexpr KLVKey float32 = "06.0e.2b.34.04.01.01.06.0e.06.04.02.02.01.01.01"_ul;
+/// @}
 
 } // namespace soundCodings
 

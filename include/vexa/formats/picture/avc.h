@@ -12,6 +12,7 @@ namespace vexa {
 
 /// The values of profile_idc (ITU-T H.264, Annex A) that have picture coding labels.
 struct AVCProfile {
+    /// The values.
     enum Enum : std::uint8_t {
         cavlc444Intra = 44,
         baseline = 66,

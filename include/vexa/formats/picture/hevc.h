@@ -10,11 +10,13 @@ namespace vexa {
 
 /// The values of general_profile_idc (ITU-T H.265, Annex A) that have picture coding labels.
 struct HEVCProfile {
+    /// The values.
     enum Enum : std::uint8_t { main = 1, main10 = 2, rangeExtensions = 4 };
 };
 
 /// The general constraint flags of profile_tier_level, as the profile constraint of master metadata holds them.
 struct HEVCConstraint {
+    /// The values.
     enum Enum : std::uint16_t {
         max12Bit = 0x2000,
         max10Bit = 0x1000,

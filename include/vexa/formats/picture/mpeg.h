@@ -11,6 +11,7 @@ namespace vexa {
 
 /// The values of profile_and_level_indication that have a picture coding label.
 struct MPEGProfileAndLevel {
+    /// The values.
     enum Enum : std::uint16_t {
         mainAtHigh = 0x44,
         mainAtHigh1440 = 0x46,

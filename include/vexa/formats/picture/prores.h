@@ -10,6 +10,7 @@ namespace vexa {
 
 /// The ProRes profiles (SMPTE RDD 44).
 struct ProResProfile {
+    /// The values.
     enum Enum : std::uint16_t { proxy422 = 1, lt422 = 2, standard422 = 3, hq422 = 4, standard4444 = 5, xq4444 = 6 };
 };
 

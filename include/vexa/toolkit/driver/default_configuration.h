@@ -13,7 +13,9 @@ namespace vexa {
 class VEXA_API VEXADefaultDriverConfiguration : public VEXADriverConfiguration {
 public:
     VEXADefaultDriverConfiguration();
+    /// Shares the state of the original.
     VEXADefaultDriverConfiguration(const VEXADefaultDriverConfiguration&) = default;
+    /// Shares the state of the original from now on.
     VEXADefaultDriverConfiguration& operator=(const VEXADefaultDriverConfiguration&) = default;
 
     void setVEXASource(std::shared_ptr<VEXASource> source) override;
