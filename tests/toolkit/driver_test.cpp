@@ -289,12 +289,12 @@ TEST(DefaultConfiguration, LeavesRoomForAFillItemAfterTheHeaderMetadata) {
     }
 }
 
-std::shared_ptr<VEXADefaultAS11Metadata> sampleProgramme(std::uint32_t shim) {
+std::shared_ptr<VEXADefaultAS11Metadata> sampleProgramme(Format::Enum format, std::uint32_t shim) {
     auto programme = std::make_shared<VEXADefaultAS11Metadata>();
     programme->as11XStandard = shim;
     programme->parts = {{1, 2, 1, 3}, {2, 2, 5, 4}};
     if (shim == 0) {
-        programme->shimName = L"UK DPP HD";
+        programme->shimName = format == Format::d10 ? L"UK DPP SD" : L"UK DPP HD";
         programme->programmeTitle = L"News";
     } else {
         programme->programmeDescriptiveXMLMetadata = "<Programme/>";
@@ -320,7 +320,7 @@ TEST(AS11Configuration, WritesTheProgrammeInTheCompactLayout) {
         const auto clip = sampleClip(test.format);
         if (test.format != Format::d10)
             makeAVCIntra(*clip);
-        const auto programme = sampleProgramme(test.shim);
+        const auto programme = sampleProgramme(test.format, test.shim);
         clip->as11 = programme;
         clip->fillWithPatterns(VEXAAS11DriverConfiguration());
 
@@ -336,6 +336,13 @@ TEST(AS11Configuration, WritesTheProgrammeInTheCompactLayout) {
             EXPECT_THAT(record->getMCASubDescriptors(), ElementsAre(testing::SizeIs(1), testing::SizeIs(1)));
         }
     }
+}
+
+TEST(AS11Configuration, TakesTheCompactLayoutWhileThereIsNoProgramme) {
+    VEXAAS11DriverConfiguration configuration;
+    EXPECT_EQ(configuration.getSystemItemByteCount(), 0U);
+    configuration.setVEXASource(sampleClip(Format::vc3Wave));
+    EXPECT_EQ(configuration.getKAGSize(), 1U);
 }
 
 } // namespace

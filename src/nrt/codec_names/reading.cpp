@@ -1,0 +1,225 @@
+#include "nrt/codec_names/codec_names.h"
+#include "nrt/codec_names/spelling.h"
+#include "nrt/values/numbers.h"
+#include "vexa/formats/picture/vc3.h"
+
+namespace vexa {
+namespace {
+
+using Format = VEXAEssenceFormat;
+
+constexpr const char* validVideoCodec = "valid videoCodec";
+constexpr VideoLineMap progressiveLineMap{42, 0};
+
+Format::Enum textToEssenceFormat(std::string_view text) {
+    constexpr Spelling prefixes[] = {
+        {"JVQ", Format::d10},
+        {"DV25DATA", Format::dvAES3},
+        {"MPEG2HD", Format::mpegAES3},
+        {"MPEG4TrVo", Format::mpegAES3},
+        {"Q19RAW", Format::ulvoRawAES3},
+        {"Q17RAW", Format::ulvoRawAES3},
+        {"Q17_R-VEL", Format::rvelAES3},
+        {"R-VEL_G", Format::rvelAES3},
+        {"R-VEL_H", Format::rvelAES3},
+        {"PLR2200", Format::rvelAES3},
+        {"AVC", Format::avcAES3},
+        {"HEVC", Format::hevcAES3},
+        {"VC3", Format::vc3AES3},
+        {"ProRes", Format::proResAES3},
+    };
+    if (text == gwProxyName)
+        return Format::gwProxy;
+    if (text == "SD-10")
+        return makeEssenceFormat(EssenceFamily::uncompressed, SoundCarriage{});
+    return static_cast<Format::Enum>(takePrefix(prefixes, text, validVideoCodec));
+}
+
+void parseMPEGHD(std::string_view text, VEXADefaultMetadata& master) {
+    const auto* profile = findRow(mpegHDProfiles, [&](const Spelling& row) { return text.ends_with(row.text); });
+    master.profileAndLevel = static_cast<std::uint16_t>(util::present(profile, "supported MPEG2ProfileAndLevel").value);
+    const auto* rate = findRow(mpegHDRates, [&](const MPEGHDRate& row) { return text.starts_with(row.text); });
+    master.bitRate = util::present(rate, "supported MPEG HD bitRate").bitRate;
+}
+
+void parseTrVoChroma(std::string_view text, VEXADefaultMetadata& master) {
+    constexpr std::string_view rgb = "444RGB", xyz = "444XYZ";
+    const bool is422 = text.ends_with("422");
+    master.subsampling = is422 ? subsampling422 : subsampling444;
+    master.rgbPictureEssence = !is422 && text.find(rgb) != text.npos;
+    master.xyzPictureEssence = !is422 && !master.rgbPictureEssence;
+    master.componentDepth = master.xyzPictureEssence ? 12 : 10;
+    if (is422)
+        return;
+    const std::size_t at = text.find(master.rgbPictureEssence ? rgb : xyz);
+    util::check(at != text.npos, "supported MPEG-4 TrVo subsampling/chroma");
+    if (const std::string_view depth = text.substr(at + rgb.size()); !depth.empty())
+        master.componentDepth = textToUInt32(depth);
+}
+
+void parseTrVo(std::string_view text, VEXADefaultMetadata& master) {
+    parseTrVoChroma(text, master);
+    master.constantBFrames = master.lowDelay = master.closedGOP = master.identicalGOP = true;
+    master.maxGOP = 1;
+    master.bPictureCount = 0;
+    master.bitRate = takePrefix(trVoQualities, text, "supported MPEG-4 TrVo quality");
+}
+
+std::uint16_t textToUlvoRawProfileAndLevel(std::string_view text) {
+    std::uint32_t profile = takePrefix(rawCameras, text, validRawProfile);
+    profile |= takePrefix(rawSpeeds, text, validRawProfile);
+    return static_cast<std::uint16_t>(profile | takePrefix(rawQualities, text, validRawProfile));
+}
+
+void parseProResVideoCodec(std::string_view text, VEXADefaultMetadata& master) {
+    for (int dimension = 0; dimension < 2; ++dimension) {
+        const std::size_t at = text.rfind('_');
+        util::check(at != text.npos, "valid ProResProfileAndLevel");
+        text = text.substr(0, at);
+    }
+    master.profileAndLevel = static_cast<std::uint16_t>(
+        requireRow(proResNames, &Spelling::text, text, "supported ProResProfileAndLevel").value);
+    master.componentDepth = 10;
+    master.subsampling = proResSubsampling(master.profileAndLevel);
+    if (master.subsampling == subsampling444)
+        master.rgbPictureEssence = true;
+}
+
+void parseVC3VideoCodec(std::string_view text, VEXADefaultMetadata& master) {
+    const auto matches = [&](const VC3Name& row) { return row.text == text && row.progressive == master.progressive; };
+    const VC3Name& name = util::present(findRow(vc3Names, matches), validVC3Name);
+    master.subsampling = vc3Subsampling(name.compressionID);
+    master.componentDepth = text.ends_with("10") ? 10 : 8;
+    master.rgbPictureEssence = master.subsampling == subsampling444;
+    master.profileAndLevel = name.compressionID;
+    master.displaySize = name.displaySize;
+}
+
+void completeStandardDefinition(VEXADefaultMetadata& master, EssenceFamily family) {
+    constexpr struct {
+        EssenceFamily family;
+        PictureSize displaySize;
+        Subsampling subsampling;
+        VideoLineMap lineMap;
+    } rasters[] = {
+        {EssenceFamily::d10, {720, 288}, subsampling422, {7, 320}},
+        {EssenceFamily::d10, {720, 243}, subsampling422, {7, 270}},
+        {EssenceFamily::dv, {720, 288}, subsampling420, {23, 335}},
+        {EssenceFamily::dv, {720, 240}, subsampling411, {7, 285}},
+    };
+    master.componentDepth = 8;
+    for (const auto& raster : rasters)
+        if (raster.family == family && raster.displaySize == master.displaySize) {
+            master.subsampling = raster.subsampling;
+            master.videoLineMap = raster.lineMap;
+        }
+}
+
+void completeMPEG(VEXADefaultMetadata& master) {
+    const std::uint32_t height = master.displaySize.second;
+    const bool is720p = master.progressive && height == 720;
+    if (master.mpeg4StudioProfile) {
+        master.bitRate =
+            static_cast<std::uint32_t>(master.bitRate / (is720p ? 2 : 1) * roundedUpRate(master.editRate) / 30);
+        master.componentDepth = 10;
+        master.profileAndLevel = mpeg4StudioProfileAndLevel(master.displaySize, master.progressive, master.subsampling,
+                                                            master.componentDepth, master.editRate, master.bitRate);
+    } else if (findRow(mpegHDProfiles, &Spelling::value, master.profileAndLevel)) {
+        master.componentDepth = 8;
+        master.subsampling =
+            master.profileAndLevel == MPEGProfileAndLevel::profile422AtHigh ? subsampling422 : subsampling420;
+    }
+    if (height == 1080 || height == 540)
+        master.videoLineMap = master.progressive ? progressiveLineMap : VideoLineMap{21, 584};
+    else if (is720p)
+        master.videoLineMap = {26, 0};
+}
+
+void completeRaw(VEXADefaultMetadata& master, const PictureSize& otherMappedSize) {
+    master.componentDepth = 0;
+    master.subsampling = {};
+    if (isOneOf(master.displaySize, PictureSize{3840, 2160}, otherMappedSize))
+        master.videoLineMap = progressiveLineMap;
+}
+
+void completeUncompressed(VEXADefaultMetadata& master) {
+    const std::uint32_t height = master.displaySize.second;
+    master.componentDepth = 10;
+    master.subsampling = subsampling422;
+    util::check(!master.progressive, "uncompressed is interlaced");
+    util::check(height == 243 || height == 288, "recognised uncompressed display size");
+    master.bitRate = bitRateOfFrames(height == 243 ? 983'040 : 1'167'360, master.editRate);
+}
+
+} // namespace
+
+void textToVideoCodec(std::string_view text, VEXADefaultMetadata& master, NonRealTimeMetadata& record) {
+    using enum EssenceFamily;
+    master.essenceFormat = textToEssenceFormat(text);
+    record.proxyFlag = false;
+    record.cbgFlag = true;
+    switch (essenceFamily(master.essenceFormat)) {
+    case d10:
+        master.bitRate = requireRow(d10Names, &Spelling::text, text, validVideoCodec).value;
+        break;
+    case dv:
+        master.bitRate = dvBitRate;
+        break;
+    case gwProxy:
+        master.bitRate = 1'536'000;
+        break;
+    case mpeg:
+        record.cbgFlag = master.mpeg4StudioProfile = text.starts_with("MPEG4TrVo");
+        (master.mpeg4StudioProfile ? parseTrVo : parseMPEGHD)(text, master);
+        break;
+    case ulvoRaw:
+        master.profileAndLevel = textToUlvoRawProfileAndLevel(text);
+        master.bitRate = 0;
+        break;
+    case rvel:
+        master.profileAndLevel = textToRVELProfileAndLevel(text);
+        master.bitRate = 0;
+        break;
+    case avc:
+        parseAVCVideoCodec(text, master, record);
+        break;
+    case hevc:
+        parseHEVCVideoCodec(text, master, record);
+        break;
+    case vc3:
+        parseVC3VideoCodec(text, master);
+        break;
+    case proRes:
+        parseProResVideoCodec(text, master);
+        break;
+    default:
+        break;
+    }
+}
+
+std::uint32_t lineCountToDisplayHeight(Format::Enum format, std::uint32_t lineCount, bool progressive) {
+    if (format == Format::d10)
+        lineCount = lineCount == 608 ? 576 : 486;
+    return progressive ? lineCount : lineCount / 2;
+}
+
+void completePictureParameters(VEXADefaultMetadata& master) {
+    using enum EssenceFamily;
+    switch (const EssenceFamily family = essenceFamily(master.essenceFormat)) {
+    case d10:
+    case dv:
+        return completeStandardDefinition(master, family);
+    case mpeg:
+        return completeMPEG(master);
+    case ulvoRaw:
+        return completeRaw(master, {4096, 2160});
+    case rvel:
+        return completeRaw(master, {1920, 1080});
+    case uncompressed:
+        return completeUncompressed(master);
+    default:
+        return;
+    }
+}
+
+} // namespace vexa

@@ -1,0 +1,31 @@
+#include "nrt/values/asc_cdl.h"
+
+#include "nrt/values/text_cursor.h"
+#include "vexa/nrt/binary16_conversion.h"
+
+namespace vexa {
+
+std::vector<Binary16> identityCDL() {
+    const Binary16 one = toBinary16(1), zero;
+    return {one, one, one, zero, zero, zero, one, one, one, one};
+}
+
+std::string cdlToText(const CDLElement& element, const std::vector<Binary16>& values) {
+    constexpr int precision = 5;
+    std::string text;
+    for (std::size_t i = element.first; i < element.first + element.count; ++i)
+        text += (text.empty() ? "" : " ") + binary16ToText(i < values.size() ? values[i] : identityCDL()[i], precision);
+    return text;
+}
+
+void textToCDL(const CDLElement& element, std::string_view text, std::vector<Binary16>& values) {
+    const std::string expectation = std::string("valid ASCCDL") + element.name;
+    TextCursor cursor(text, expectation);
+    for (std::size_t i = element.first; i < element.first + element.count; ++i) {
+        cursor.skipWhiteSpace();
+        values[i] = toBinary16(cursor.readFloat());
+    }
+    cursor.expectEnd();
+}
+
+} // namespace vexa
