@@ -1,0 +1,131 @@
+#include "vexa/mp4/mp4_reader.h"
+
+#include "mp4/reader/movie.h"
+#include "mp4/reader/realtime_sample.h"
+#include "toolkit/reading/slots.h"
+#include "vexa/metadata/metadata_handler.h"
+#include "vexa/mxf/container/structure_handler.h"
+#include "vexa/mxf/index/index_handler.h"
+#include "vexa/mxf/structure/partition_key.h"
+#include "vexa/mxf/structure/structure_handler.h"
+#include "vexa/util/parse_error.h"
+
+#include <istream>
+
+namespace vexa {
+namespace {
+
+/// Tells an application that the partition has header metadata; there are no such bytes.
+constexpr std::uint64_t nominalHeaderByteCount = 512;
+
+class VEXAMP4RandomReaderImpl final : public WithAllSlots<VEXARandomReader> {
+public:
+    explicit VEXAMP4RandomReaderImpl(std::shared_ptr<std::istream> stream) : stream_(std::move(stream)) {}
+
+    void initialize() override {
+        const mp4::Movie& opened = movie();
+        if (!slots_.structure)
+            return;
+        constexpr KLVKey key = partitionPackKey(PartitionKind::header, PartitionStatus::closedComplete);
+        MXFPartitionPack pack;
+        pack.headerByteCount = nominalHeaderByteCount;
+        pack.bodySID = opened.metadata->bodySID;
+        pack.operationalPattern = opened.preface->getOperationalPattern();
+        pack.essenceContainers = opened.preface->getEssenceContainers();
+
+        slots_.structure->startStream();
+        slots_.structure->partitionPack(key, pack, 0);
+        slots_.structure->endPartition(key);
+        slots_.structure->endStream(false);
+    }
+
+    void reinitialize(bool) override {
+        movie_.reset();
+        initialize();
+    }
+
+    void readMetadata(std::uint32_t) override {
+        const mp4::Movie& opened = movie();
+        if (!slots_.metadata)
+            return;
+        slots_.metadata->startMetadata();
+        slots_.metadata->model({opened.preface});
+        if (opened.xml.size != 0)
+            deliverXML(opened.xml);
+        slots_.metadata->endMetadata();
+    }
+
+    void readIndex(std::uint32_t, bool) override {
+        movie();
+        if (!slots_.index)
+            return;
+        slots_.index->startIndex();
+        slots_.index->endIndex();
+    }
+
+    void readEssence(std::uint32_t, std::uint64_t first, std::uint64_t count) override {
+        const mp4::Movie& opened = movie();
+        mp4::RealtimeSampleReader samples(*stream_, *opened.metadata, slots_.sdticpSystem.get(), slots_.errors.get(),
+                                          locator_);
+        samples.startPass();
+        const std::uint64_t end = endOfRange(first, count, opened.realtimeSamples.size());
+
+        DullMXFGCStructureHandler nobody;
+        MXFGCStructureHandler& structure = slots_.gcStructure ? *slots_.gcStructure : nobody;
+        structure.startStream(0);
+        for (std::uint64_t editUnit = first; editUnit < end; ++editUnit) {
+            structure.startContentPackage();
+            if (opened.realtimeSamples[editUnit].size != 0)
+                samples.read(editUnit, opened.realtimeSamples[editUnit]);
+            structure.endContentPackage();
+        }
+        structure.endStream();
+        samples.endPass();
+    }
+
+    void readEssence(std::uint32_t bodySID, std::uint64_t editUnit) override { readEssence(bodySID, editUnit, 1); }
+
+    void readEssence(std::uint32_t bodySID) override { readEssence(bodySID, 0, allEditUnits); }
+
+    MXFStructureHandler& getInitializationStructureHandler() override { refuseFeeding(); }
+
+    MXFIndexHandler& getInitializationIndexHandler() override { refuseFeeding(); }
+
+private:
+    [[noreturn]] static void refuseFeeding() { util::fail("initializing handlers supported for MP4 reader"); }
+
+    /// A count with its top bit set stands for all the rest.
+    static std::uint64_t endOfRange(std::uint64_t first, std::uint64_t count, std::uint64_t editUnits) {
+        const bool toTheEnd = static_cast<std::int64_t>(count) < 0;
+        util::check(first <= editUnits && (toTheEnd || count <= editUnits - first), "edit units in essence");
+        return toTheEnd ? editUnits : first + count;
+    }
+
+    const mp4::Movie& movie() {
+        if (!movie_)
+            movie_ = mp4::openMovie(stream_.get(), slots_.errors.get(), locator_);
+        return *movie_;
+    }
+
+    void deliverXML(const mp4::Extent& extent) {
+        // The box library cuts a box to the file, so this is no more than the file holds.
+        std::string text(extent.size, '\0');
+        setStreamState(*stream_, std::ios_base::goodbit);
+        if (stream_->seekg(toPosition(extent.offset)).read(text.data(), std::ssize(text)))
+            slots_.metadata->xmlMetadata(text.data(), text.find_last_not_of('\0') + 1);
+        else if (slots_.errors)
+            slots_.errors->error(klvutil::streamFailed, "error reading NRT XML metadata");
+    }
+
+    std::shared_ptr<std::istream> stream_;
+    std::optional<mp4::Movie> movie_;
+    InputLocator locator_; ///< The error handler may ask it long after the pass that it was given for.
+};
+
+} // namespace
+
+std::shared_ptr<VEXARandomReader> createVEXAMP4RandomReader(std::shared_ptr<std::istream> stream) {
+    return std::make_shared<VEXAMP4RandomReaderImpl>(std::move(stream));
+}
+
+} // namespace vexa
