@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::uint16_t lastStaticTag = 0x7FFF;
 constexpr std::uint16_t lastDynamicTag = 0xFFFF;
-constexpr std::uint64_t batchHeaderSize = 8;
-constexpr std::uint64_t primerEntrySize = 18;
 
 std::uint16_t nextFreeTag(const MXFPrimerByTag& taken, std::uint16_t tag) {
     do {
@@ -46,7 +44,7 @@ MXFMetadataModelSize MXFMetadataModelCoder::modelSize(const std::vector<std::sha
     const CodedModel coded(objects, factory_);
     const MXFPrimer primer = completePrimer(coded.labels());
     const std::uint64_t keyAndLength = klvKeySize + berLengthFieldSize(berLengthForm);
-    MXFMetadataModelSize size{.primerPackSize = keyAndLength + batchHeaderSize + primer.size() * primerEntrySize};
+    MXFMetadataModelSize size{.primerPackSize = keyAndLength + primerPackLength(primer)};
     for (const CodedModel::Entry& entry : coded.entries()) {
         util::check(localSetCoding(entry.set.key).tagType == TagType::twoBytes, "metadata tag type is 2 bytes");
         size.localSetsSize += keyAndLength + primedSetLength(entry.set);

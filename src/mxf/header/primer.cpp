@@ -36,11 +36,14 @@ void internalizePrimer(ByteSpan value, MXFPrimer& primer) {
     in.checkEnd();
 }
 
+std::uint64_t primerPackLength(const MXFPrimer& primer) {
+    constexpr std::uint64_t batchHeaderSize = 8;
+    return batchHeaderSize + primer.size() * EntryCoder::size;
+}
+
 void writePrimerPack(KLVHandler& out, const MXFPrimer& primer) {
-    constexpr std::uint32_t batchHeaderSize = 8;
-    const auto count = static_cast<std::uint32_t>(primer.size());
-    if (out.startFixedLengthPack(primerPackKey, batchHeaderSize + std::uint64_t{count} * EntryCoder::size)) {
-        sendNumber(out, count);
+    if (out.startFixedLengthPack(primerPackKey, primerPackLength(primer))) {
+        sendNumber(out, static_cast<std::uint32_t>(primer.size()));
         sendNumber(out, EntryCoder::size);
         for (const auto& [tag, label] : primer) {
             sendNumber(out, tag);

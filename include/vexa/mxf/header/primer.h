@@ -42,6 +42,9 @@ VEXA_API void readPrimerBatch(std::istream& input, MXFPrimer& primer);
 /// Decodes a primer pack's whole value. Fails as `readPrimerBatch` does, and when bytes are left over.
 VEXA_API void internalizePrimer(ByteSpan value, MXFPrimer& primer);
 
+/// The length of the value of a primer pack with these entries.
+VEXA_API std::uint64_t primerPackLength(const MXFPrimer& primer);
+
 /// Sends a primer pack with these entries to `out`, in the length form that is in force there.
 VEXA_API void writePrimerPack(KLVHandler& out, const MXFPrimer& primer);
 
