@@ -9,6 +9,7 @@ namespace vexa {
 MetadataRoot::MetadataRoot() = default;
 
 MetadataRoot::~MetadataRoot() {
+    leaveOwner();
     for (auto& [key, value] : darkProperties_)
         if (auto* child = std::get_if<std::shared_ptr<MetadataRoot>>(&value))
             dispose(std::move(*child));
@@ -90,9 +91,28 @@ std::shared_ptr<const MetadataRoot> MetadataRoot::getTopOwner() const {
     return top;
 }
 
-bool MetadataRoot::isTopOwnerOf(const MetadataRoot& object) const {
-    // Sparing childless objects the walk keeps the reading of a deep tree linear.
-    return hasEverOwned_ ? object.getTopOwner().get() == this : &object == this;
+std::shared_ptr<MetadataRoot> MetadataRoot::nextAncestor() {
+    auto ancestor = shortcut_.lock();
+    return ancestor && ancestor->departures_ == departuresAtShortcut_ ? ancestor : getOwner();
+}
+
+std::shared_ptr<MetadataRoot> MetadataRoot::findTopOwnerAndLeaveShortcuts() {
+    auto top = shared_from_this();
+    while (auto ancestor = top->nextAncestor())
+        top = std::move(ancestor);
+    for (auto object = shared_from_this(); object != top;) {
+        auto ancestor = object->nextAncestor();
+        object->shortcut_ = top;
+        object->departuresAtShortcut_ = top->departures_;
+        object = std::move(ancestor);
+    }
+    return top;
+}
+
+void MetadataRoot::leaveOwner() noexcept {
+    for (auto ancestor = getOwner(); ancestor; ancestor = ancestor->getOwner())
+        ++ancestor->departures_;
+    owner_.reset();
 }
 
 void MetadataRoot::swapOwnership(const std::shared_ptr<MetadataRoot>& oldChild,
@@ -104,12 +124,11 @@ void MetadataRoot::swapOwnership(const std::shared_ptr<MetadataRoot>& oldChild,
         util::check(oldChild->getOwner() == self, "current owner is this");
     if (newChild) {
         util::check(!newChild->hasOwner(), "object is not owned");
-        util::check(!newChild->isTopOwnerOf(*this), "object does not own this");
+        util::check(newChild != findTopOwnerAndLeaveShortcuts(), "object does not own this");
         newChild->owner_ = self;
-        hasEverOwned_ = true;
     }
     if (oldChild)
-        oldChild->owner_.reset();
+        oldChild->leaveOwner();
 }
 
 } // namespace vexa

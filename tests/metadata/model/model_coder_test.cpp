@@ -107,6 +107,15 @@ TEST_F(ModelCoder, AModelThatCannotBeCodedSendsNothing) {
     expectRefused({preface}, "Preface.primaryPackage is present");
 }
 
+TEST_F(ModelCoder, AnEmptyChildFromAFactoryIsRefused) {
+    struct CarelessFactory : SlateFactory {
+        Coded code(std::shared_ptr<const MetadataRoot> object) override {
+            return {SlateFactory::code(object).first, MetadataChildren(1)};
+        }
+    } factory;
+    EXPECT_CHECK_FAILS(modelToSets(Slate::create(), factory), "metadata factory can handle object");
+}
+
 TEST(ChildOrder, AFlagChangesOnlyTheOrderOfTheChildren) {
     const auto expectSwapped = [](auto plain, auto flagged, const std::shared_ptr<MetadataRoot>& object,
                                   const MetadataChildren& children) {

@@ -4,6 +4,8 @@
 #include "vexa/metadata/structure/event.h"
 #include "vexa/metadata/structure/preface.h"
 
+#include <chrono>
+
 namespace vexa::test {
 namespace {
 
@@ -36,6 +38,45 @@ TEST(Ownership, CyclesAreRefused) {
     EXPECT_CHECK_FAILS(bottom->addComponent(top), "object does not own this");
     EXPECT_EQ(bottom->getTopOwner(), top);
     EXPECT_EQ(bottom->getComponentCount(), 0U);
+}
+
+TEST(Ownership, ABranchThatHasLeftItsTreeMayOwnItsFormerTop) {
+    for (const bool byRemoval : {true, false}) {
+        const auto top = Sequence::create();
+        const auto marker = CommentMarker::create();
+        const auto branch = Sequence::create();
+        top->addComponent(marker);
+        if (byRemoval) {
+            top->addComponent(branch);
+        } else {
+            const auto clip = SourceClip::create();
+            marker->setAnnotation(clip);
+            dangling_dark_ref_t<MetadataRoot>(clip, privateLabel(1)).resolve(branch);
+        }
+        const auto twig = Sequence::create();
+        branch->addComponent(twig);
+        EXPECT_CHECK_FAILS(twig->addComponent(top), "object does not own this");
+
+        byRemoval ? top->removeComponentAt(1) : marker->removeAnnotation();
+        EXPECT_CHECK_FAILS(twig->addComponent(branch), "object does not own this");
+        twig->addComponent(top);
+        EXPECT_EQ(marker->getTopOwner(), branch);
+    }
+}
+
+// A file can ask for this. Climbing the whole tree for each branch takes minutes, where this takes a second.
+TEST(Ownership, ADeepTreeIsBuiltFromBranchesInLinearTime) {
+    constexpr std::size_t count = 50'000;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto top = Sequence::create();
+    auto bottom = top;
+    for (std::size_t level = 0; level < count; ++level) {
+        const auto next = Sequence::create();
+        next->addComponent(Filler::create());
+        std::exchange(bottom, next)->addComponent(next);
+        ASSERT_TRUE(std::chrono::steady_clock::now() < deadline);
+    }
+    EXPECT_CHECK_FAILS(bottom->addComponent(top), "object does not own this");
 }
 
 TEST(Ownership, ASetterReleasesTheOldChildButRemovalDoesNot) {

@@ -24,6 +24,7 @@ class VEXA_API MetadataRoot : public std::enable_shared_from_this<MetadataRoot> 
     using DarkValue = std::variant<Bytes, std::shared_ptr<MetadataRoot>>;
 
 public:
+    /// Yields the label of each dark property.
     using DarkPropertyIterator = util::map_key_iterator<KLVKey, DarkValue>;
 
     MetadataRoot(const MetadataRoot&) = delete;
@@ -113,17 +114,24 @@ private:
     std::shared_ptr<MetadataRoot> getReferenceDarkProperty(const KLVKey& key) const;
     void setReferenceDarkProperty(const KLVKey& key, const std::shared_ptr<MetadataRoot>& target);
 
-    bool isTopOwnerOf(const MetadataRoot& object) const;
+    std::shared_ptr<MetadataRoot> nextAncestor();
+    std::shared_ptr<MetadataRoot> findTopOwnerAndLeaveShortcuts();
+    void leaveOwner() noexcept;
 
     /// Takes over a child of this dying object, to be destroyed by the loop of the outermost destructor.
     void dispose(std::shared_ptr<MetadataRoot> child) noexcept;
 
     std::weak_ptr<MetadataRoot> owner_;
-    bool hasEverOwned_ = false;
     MXFUID instanceUID_;
     std::map<KLVKey, DarkValue> darkProperties_;
     std::optional<std::streampos> startStreampos_;
     std::optional<std::streampos> endStreampos_;
+
+    // A file can make the cycle check climb a deep tree for every reference, so each climb leaves shortcuts to the top.
+    // A shortcut holds as long as nothing has left the tree below the ancestor that it leads to.
+    std::weak_ptr<MetadataRoot> shortcut_;
+    std::uint64_t departuresAtShortcut_ = 0;
+    std::uint64_t departures_ = 0;
 
     // Objects that wait for destruction form a linked list, because a destructor must not need to allocate.
     std::shared_ptr<MetadataRoot> nextDisposed_;
