@@ -24,6 +24,7 @@ public:
     virtual void resolve(std::shared_ptr<MetadataRoot> target) = 0;
 
 protected:
+    /// The target as a `Target`. Throws `util::assertion_failure` when it is empty or of another class.
     template <typename Target>
     static std::shared_ptr<Target> castTarget(const std::shared_ptr<MetadataRoot>& target) {
         auto result = std::dynamic_pointer_cast<Target>(target);
@@ -39,8 +40,10 @@ using PendingReferences = std::multimap<MXFUID, std::shared_ptr<dangling_ref_bas
 template <typename Owner, typename Target>
 class dangling_ref_t : public dangling_ref_base {
 public:
+    /// The member that receives the target.
     using Setter = void (Owner::*)(std::shared_ptr<Target>);
 
+    /// Keeps `owner` alive; `strong` tells whether the setter takes ownership.
     dangling_ref_t(std::shared_ptr<Owner> owner, Setter setter, bool strong)
         : owner_(std::move(owner)), setter_(setter), strong_(strong) {}
 
@@ -59,11 +62,13 @@ public:
     /// Lengthens the array by an unresolved element and gives its position.
     std::size_t addElement();
 
+    /// Whether the element at `position` has been inserted.
     bool isResolved(std::size_t position) const { return resolved_[position]; }
 
     /// The index at which the unresolved element at `position` is to be inserted.
     std::size_t countResolvedBefore(std::size_t position) const;
 
+    /// Records that the element at `position` has been inserted.
     void markResolved(std::size_t position);
 
 private:
@@ -75,6 +80,7 @@ private:
 template <typename Owner, typename Target>
 class dangling_vector_ref_t : public dangling_ref_base {
 public:
+    /// The member that receives the index and the target.
     using Inserter = void (Owner::*)(std::size_t, std::shared_ptr<Target>);
 
     /// `previous` is the record of the element before this one, and empty for the first.
@@ -104,6 +110,7 @@ private:
 template <typename Owner>
 class dangling_dark_ref_t : public dangling_ref_base {
 public:
+    /// Keeps `owner` alive; `key` is the label of the property.
     dangling_dark_ref_t(std::shared_ptr<Owner> owner, const KLVKey& key) : owner_(std::move(owner)), key_(key) {}
 
     bool isStrong() const override { return true; }

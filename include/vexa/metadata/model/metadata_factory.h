@@ -22,7 +22,9 @@ using MetadataChildren = std::vector<std::shared_ptr<const MetadataRoot>>;
 /// `util::assertion_failure`. A factory is not to be used from two threads at once, not even for questions.
 class VEXA_API MXFMetadataFactory {
 public:
+    /// A new object and the references that it still lacks.
     using Parsed = std::pair<std::shared_ptr<MetadataRoot>, PendingReferences>;
+    /// A set and the objects that are to be coded after it.
     using Coded = std::pair<MXFPrimedSet, MetadataChildren>;
 
     virtual ~MXFMetadataFactory() = default;

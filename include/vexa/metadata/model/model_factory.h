@@ -11,6 +11,7 @@
 
 namespace vexa {
 
+/// Factories in the order in which a registry asks them.
 using MetadataFactories = std::vector<std::shared_ptr<MXFMetadataFactory>>;
 
 /// A registry: it hands each call to the first of its factories that accepts the key or the type. Registries nest, and
@@ -49,6 +50,7 @@ private:
 /// A registry that is given its list.
 class VEXA_API ListedModelFactory : public MXFMetadataModelFactory {
 public:
+    /// Shares the factories; an earlier one wins over a later one.
     explicit ListedModelFactory(MetadataFactories factories) : factories_(std::move(factories)) {}
 
 protected:

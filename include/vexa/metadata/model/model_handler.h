@@ -11,7 +11,9 @@ namespace vexa {
 
 /// The bytes that a model takes in a file, keys and lengths included and fill not counted.
 struct MXFMetadataModelSize {
+    /// Of the primer pack.
     std::uint64_t primerPackSize = 0;
+    /// Of all sets together.
     std::uint64_t localSetsSize = 0;
 };
 

@@ -8,7 +8,9 @@ namespace vexa {
 
 /// Names a property in exceptions and reports.
 struct VEXA_API PropertyName {
+    /// The class that declares the property.
     const char* set;
+    /// The name within that class.
     const char* property;
 
     /// The name as texts give it: "Track.trackID".

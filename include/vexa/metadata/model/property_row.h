@@ -18,9 +18,13 @@ inline constexpr std::uint16_t dynamicTag = 0;
 
 /// Everything that a factory needs to know of one property.
 struct PropertyRow {
+    /// The local tag, or `dynamicTag`.
     std::uint16_t tag;
+    /// The label by which a primer names the property.
     KLVKey label;
+    /// Its name in exceptions and reports.
     PropertyName name;
+    /// Whether a set without it is reported.
     bool required;
 
     /// Stores the value in the object, or files its references. Changes nothing when it throws.
@@ -41,12 +45,16 @@ namespace rows {
 /// The emptied value of the row's property.
 VEXA_API Bytes& startValue(const PropertyRow& row, MXFPropertyMap& properties);
 
+/// Writes the target's instance UID. Throws `util::assertion_failure` when there is no target.
 VEXA_API void codeReference(const PropertyRow& row, const MetadataRoot* target, MXFPropertyMap& properties);
+/// The same for a child, which is appended to `children`; an absent optional one writes nothing.
 VEXA_API void codeChild(const PropertyRow& row, const StrongReference& child, MXFPropertyMap& properties,
                         MetadataChildren& children);
+/// The same for a list of children; `elementName` names an empty one in the exception.
 VEXA_API void codeChildren(const PropertyRow& row, const StrongReferenceArray& array, const char* elementName,
                            MXFPropertyMap& properties, MetadataChildren& children);
 
+/// The `PropertyRow::parse` of a declared property.
 template <typename Property, typename Coder>
 void parse(const Bytes& value, const std::shared_ptr<MetadataRoot>& object, PendingReferences& references) {
     using Set = typename Property::Set;
@@ -72,6 +80,7 @@ void parse(const Bytes& value, const std::shared_ptr<MetadataRoot>& object, Pend
     }
 }
 
+/// The `PropertyRow::code` of a declared property.
 template <typename Property, typename Coder>
 void code(const PropertyRow& row, const MetadataRoot& object, MXFPropertyMap& properties, MetadataChildren& children) {
     const auto& member = static_cast<const typename Property::Set&>(object).*Property::member();

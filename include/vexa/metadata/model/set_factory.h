@@ -19,6 +19,7 @@ public:
     using MetadataRootFactory::getType;
 
 protected:
+    /// The rows of this level, in the order in which they are read and written.
     using Table = std::span<const PropertyRowOf<Set>>;
 
     /// The table is not copied: it is a constant that outlives the factory.

@@ -50,6 +50,7 @@ public:
     /// A new object with a fresh instance UID.
     static std::shared_ptr<Sequence> create();
 
+    /// What is played, in order.
     VEXA_REFERENCE_ARRAY(Component, Component, components, component)
 
 protected:
@@ -68,6 +69,7 @@ public:
     VEXA_REQUIRED(std::int64_t, StartTimecode, startTimecode)
     /// Frames per second.
     VEXA_REQUIRED(std::uint16_t, RoundedTimecodeBase, roundedTimecodeBase)
+    /// Whether the count drops frame numbers to keep pace with a rate of 1000/1001.
     VEXA_REQUIRED(bool, DropFrame, dropFrame)
 
 protected:

@@ -16,7 +16,9 @@ public:
     /// A new object with a fresh instance UID.
     static std::shared_ptr<ContentStorage> create();
 
+    /// The material and source packages.
     VEXA_REFERENCE_ARRAY(GenericPackage, Package, packages, package)
+    /// One link for each essence container in the file.
     VEXA_OPTIONAL_REFERENCE_ARRAY(EssenceContainerData, EssenceContainerData, EssenceContainerData,
                                   essenceContainerData, essenceContainerDataItem)
 

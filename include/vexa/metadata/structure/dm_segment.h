@@ -20,6 +20,7 @@ public:
 
     /// The tracks of the package that are described.
     VEXA_OPTIONAL(std::vector<std::uint32_t>, TargetTrackIDs, targetTrackIDs)
+    /// The description itself.
     VEXA_OPTIONAL_REFERENCE(DescriptiveMetadataFramework, DMFramework, dmFramework)
 
 protected:

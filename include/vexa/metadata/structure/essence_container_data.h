@@ -18,11 +18,17 @@ public:
 
     /// A fresh UMID in a new object.
     VEXA_REQUIRED(UMID, LinkedPackageUID, linkedPackageUID)
+    /// The stream ID of the index table.
     VEXA_OPTIONAL(std::uint32_t, IndexSID, indexSID)
+    /// The stream ID of the essence container; 0 when the essence is outside the file.
     VEXA_REQUIRED(std::uint32_t, BodySID, bodySID)
+    /// Whether all index segments precede the essence that they index.
     VEXA_OPTIONAL(bool, PrecedingIndexTable, precedingIndexTable)
+    /// Whether every partition holds only one of header metadata, index and essence.
     VEXA_OPTIONAL(bool, SingularPartitionUsage, singularPartitionUsage)
+    /// Whether all index segments follow the essence that they index.
     VEXA_OPTIONAL(bool, FollowingIndexTable, followingIndexTable)
+    /// Whether the index leaves edit units out.
     VEXA_OPTIONAL(bool, Sparse, sparse)
 
 protected:

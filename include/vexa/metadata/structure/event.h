@@ -14,7 +14,9 @@ class VEXA_API Event : public Segment {
 public:
     VEXA_SET(Event)
 
+    /// Where the event starts, in edit units of the track.
     VEXA_OPTIONAL(std::int64_t, Position, position)
+    /// A remark for people to read.
     VEXA_OPTIONAL(std::wstring, Comment, comment)
 
 protected:
@@ -29,6 +31,7 @@ public:
     /// A new object with a fresh instance UID.
     static std::shared_ptr<CommentMarker> create();
 
+    /// The material that the comment is about.
     VEXA_OPTIONAL_REFERENCE(SourceReference, Annotation, annotation)
 
 protected:

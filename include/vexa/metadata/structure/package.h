@@ -18,9 +18,13 @@ public:
 
     /// A fresh UMID in a new object.
     VEXA_REQUIRED(UMID, PackageUID, packageUID)
+    /// A name for people to read.
     VEXA_OPTIONAL(std::wstring, Name, name)
+    /// When the package was made; the current UTC time in a new object.
     VEXA_REQUIRED(MXFTimestamp, PackageCreationDate, packageCreationDate, currentTimestamp())
+    /// When it was last changed; whoever edits it sets this.
     VEXA_REQUIRED(MXFTimestamp, PackageModifiedDate, packageModifiedDate, currentTimestamp())
+    /// The tracks; nothing checks that their IDs differ.
     VEXA_REFERENCE_ARRAY(Track, Track, tracks, track)
 
 protected:
@@ -47,6 +51,7 @@ public:
     /// A new object with a fresh instance UID.
     static std::shared_ptr<SourcePackage> create();
 
+    /// What kind of essence the package stands for.
     VEXA_REFERENCE(GenericDescriptor, Descriptor, descriptor)
 
 protected:

@@ -13,7 +13,9 @@ class VEXA_API SourceReference : public Segment {
 public:
     VEXA_SET(SourceReference)
 
+    /// The UMID of that package; all zero in a new object.
     VEXA_REQUIRED(UMID, SourcePackageID, sourcePackageID, UMID::zero())
+    /// The ID of the track within it.
     VEXA_REQUIRED(std::uint32_t, SourceTrackID, sourceTrackID)
 
 protected:

@@ -15,10 +15,13 @@ class VEXA_API Track : public MetadataObject {
 public:
     VEXA_SET(Track)
 
+    /// The number by which references name the track within its package.
     VEXA_REQUIRED(std::uint32_t, TrackID, trackID)
     /// Bytes 12 to 15 of the key of the essence elements that the track describes.
     VEXA_OPTIONAL(std::uint32_t, TrackNumber, trackNumber)
+    /// A name for people to read.
     VEXA_OPTIONAL(std::wstring, TrackName, trackName)
+    /// What fills the track, usually a `Sequence`.
     VEXA_REFERENCE(Segment, Segment, segment)
 
 protected:
@@ -33,6 +36,7 @@ public:
     /// A new object with a fresh instance UID.
     static std::shared_ptr<TimelineTrack> create();
 
+    /// Edit units per second.
     VEXA_REQUIRED(MXFRational, EditRate, editRate)
     /// The zero point, in edit units from the start of the track.
     VEXA_REQUIRED(std::int64_t, Origin, origin)
@@ -49,7 +53,9 @@ public:
     /// A new object with a fresh instance UID.
     static std::shared_ptr<EventTrack> create();
 
+    /// Edit units per second.
     VEXA_REQUIRED(MXFRational, EditRate, editRate)
+    /// The zero point, in edit units from the start of the track.
     VEXA_OPTIONAL(std::int64_t, Origin, origin)
 
 protected:
