@@ -99,7 +99,11 @@ public:
     explicit XMLWriter(std::ostream& out) : out_(out) {}
 
     void startDocument() override { out_ << R"(<?xml version="1.0" encoding="UTF-8"?>)"; }
-    void endDocument() override { out_ << '\n'; }
+
+    void endDocument() override {
+        if (!(out_ << '\n' << std::flush))
+            throw std::runtime_error("cannot write the document");
+    }
 
     void startPrefixMapping(const std::string& prefix, const std::string& uri) override {
         declarations_ += attribute(prefix.empty() ? "xmlns" : "xmlns:" + prefix, uri);

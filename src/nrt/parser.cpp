@@ -14,7 +14,13 @@ public:
     explicit NonRealTimeMetadataParser(std::shared_ptr<NonRealTimeMetadataHandler> handler)
         : handler_(std::move(handler)) {}
 
-    void startDocument() override { builder_.emplace(); }
+    // Elements that an abandoned document left open would hide all those of the next.
+    void startDocument() override {
+        builder_.emplace();
+        path_.clear();
+        parentLengths_.clear();
+    }
+
     void endDocument() override { handler_->handle(builder_ ? builder_->record() : NonRealTimeMetadata()); }
 
     void startElement(const std::string&, const std::string& localName, const std::string&,

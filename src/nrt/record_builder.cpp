@@ -28,7 +28,7 @@ constexpr CDLPath cdlPaths[] = {
     {"/ColorCorrection/SatNode/Saturation", cdlSaturation},
 };
 
-/// What the enclosing element has appended, unless the document was restarted within it.
+/// What the enclosing element has appended, unless a name with "/" in it has faked the path.
 auto& enclosing(auto& list) {
     util::check(!list.empty(), "has started");
     return list.back();

@@ -49,5 +49,10 @@ TEST(XMLText, FailuresOfTheParserAndOfExpatReachTheCaller) {
     EXPECT_THROWS_TEXT(recoded("<a></b>"), std::runtime_error, "mismatched tag");
 }
 
+TEST(XMLText, AFailedWriteIsReported) {
+    std::ostream nowhere(nullptr);
+    EXPECT_THROWS_TEXT(XMLWriter(nowhere).endDocument(), std::runtime_error, "cannot write the document");
+}
+
 } // namespace
 } // namespace vexa::test

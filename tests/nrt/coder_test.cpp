@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-
 namespace vexa::test {
 namespace {
 
@@ -134,12 +132,20 @@ TEST(NRTCoder, WritesTheNextRecordAfterOneThatItRefuses) {
              masterOf(r).aspectRatio = {INT32_MAX, 3};
          },
          "recognized aspectRatio and displaySize"},
+        {[](Record& r) {
+             masterOf(r).essenceFormat = Format::mpegAES3;
+             masterOf(r).mpeg4StudioProfile = true;
+             masterOf(r).bitRate = 450'000'000;
+             masterOf(r).editRate = {0, 1};
+         },
+         "non-zero edit rate numerator"},
         {[](Record& r) { masterOf(r).quantizationBits = 20; }, "valid AES3 audioCodec"},
         {[](Record& r) {
              masterOf(r).audioSamplingRates = {{48000, 1001}};
          },
          "integer audio sampling rate"},
     };
+    EXPECT_CHECK_FAILS(createNonRealTimeMetadataCoder(nullptr), "writer is present");
     const auto writer = std::make_shared<RecordingXMLHandler>();
     const auto coder = createNonRealTimeMetadataCoder(writer);
     for (const auto& test : cases) {
@@ -167,6 +173,7 @@ TEST(NRTCoder, NamesRastersAndTheirAspects) {
         {{1000, 1000}, {}, {1, 1}, 28, "R-VEL_I_LT_1K_1:1 1,1 1:1"},
         {{1000, 3000}, {}, {1, 3}, 28, "R-VEL_I_LT_1000_3000 1:3 1:1"},
         {{3840, 2160}, {}, {104, 45}, 12, "R-VEL_G_LT_3840_2160 2.39:1 1.3:1"},
+        {{1920, 1080}, {}, {1'600'000'000, 900'000'000}, 0, "Q17_R-VEL_LT_1920_1080 16:9 1:1"},
         {{1440, 1080}, {}, {16, 9}, 0, "Q17_R-VEL_LT_1440_1080 16:9 4:3"},
     };
     for (const auto& test : cases) {
@@ -179,6 +186,43 @@ TEST(NRTCoder, NamesRastersAndTheirAspects) {
         EXPECT_EQ(attributes["videoCodec"] + ' ' + attributes["aspectRatio"] + ' ' + attributes["pixelAspect"],
                   test.texts);
     }
+}
+
+TEST(NRTCoder, ClassesByNominalBitRatesOnRequest) {
+    const struct {
+        Format::Enum format;
+        PictureSize size;
+        std::uint32_t bitRate;
+        std::uint16_t profileAndLevel, constraint;
+        const char* name;
+    } cases[] = {
+        {Format::avcAES3, {1920, 1080}, 94'000'000, 0x7A29, 0x10, "AVC100_1920_1080_H422IP@L41"},
+        {Format::avcAES3, {1920, 1080}, 94'000'001, 0x7A29, 0x10, "AVC_1920_1080_H422IP@L41"},
+        {Format::avcAES3, {3840, 2160}, 400'000'000, 0x7A33, 0x10, "AVC480_3840_2160_H422IP@L51"},
+        {Format::avcAES3, {3840, 2160}, 280'000'000, 0x7A33, 0, "AVC280_3840_2160_H422P@L51"},
+        {Format::hevcAES3, {3840, 2160}, 519'995'392, 0x0496, 0x3420, "HEVC_3840_2160_M42210P@L5MT"},
+    };
+    for (const auto& test : cases) {
+        NonRealTimeMetadata record = sampleRecord(test.format);
+        record.codecClassFlag = true;
+        masterOf(record).progressive = true;
+        masterOf(record).displaySize = test.size;
+        masterOf(record).bitRate = test.bitRate;
+        masterOf(record).profileAndLevel = test.profileAndLevel;
+        masterOf(record).profileConstraint = test.constraint;
+        EXPECT_EQ(coded(record).attributes["videoCodec"], test.name);
+    }
+}
+
+TEST(XMLAttributes, KeepsTheFirstOfEachName) {
+    XMLAttributes attributes;
+    attributes.append("b", "1");
+    attributes.append({"urn:x", "a", "x:a", "2"});
+    attributes.append({"urn:y", "c", "b", "same qualified name"});
+    attributes.append({"urn:x", "a", "y:a", "same namespace and local name"});
+    EXPECT_THAT(std::vector(attributes.begin(), attributes.end()),
+                testing::ElementsAre(XMLAttribute{"", "b", "b", "1"}, XMLAttribute{"urn:x", "a", "x:a", "2"}));
+    EXPECT_EQ(attributes.find("a"), nullptr);
 }
 
 TEST(Binary16Conversion, RoundsToEvenButNeverToInfinityOrOutOfZero) {

@@ -222,6 +222,71 @@ TEST(NRTParser, ItsMasterMetadataMakesAHeader) {
     }
 }
 
+TEST(NRTParser, BringsDatesToUTC) {
+    const struct {
+        std::string text;
+        MXFTimestamp time;
+        std::string zone;
+    } cases[] = {
+        {"2011-03-04T05:06:07", {2011, 3, 4, 5, 6, 7, 0}, ""},
+        {" 2011/02/31 25:06:07.999Z", {2011, 2, 31, 25, 6, 7, 249}, "Z"},
+        {"2011-02-31T00:00:00-00:00", {2011, 2, 31, 0, 0, 0, 0}, "-00:00"},
+        {"2011-02-31T01:00:00+01:00", {2011, 3, 3, 0, 0, 0, 0}, "+01:00"},
+        {"2012-03-01T01:00:00.123456+02:00", {2012, 2, 29, 23, 0, 0, 30}, "+02:00"},
+        {"2100-03-01T01:00:00+02:00", {2100, 2, 28, 23, 0, 0, 0}, "+02:00"},
+        {"1999-12-31T23:30:00-01:00", {2000, 1, 1, 0, 30, 0, 0}, "-01:00"},
+        {"60000-00-00T00:00:00-00:01", {59999, 11, 30, 0, 1, 0, 0}, "-00:01"},
+    };
+    for (const auto& row : cases) {
+        const Record record = Parsing(row.text).finish();
+        EXPECT_EQ(record.lastUpdate, row.time) << row.text;
+        EXPECT_EQ(record.timeZone, row.zone);
+    }
+    for (const char* text : {"", "2011-03-04", "2011-257-04T05:06:07", "65536-03-04T05:06:07", "2011--3-04T05:06:07",
+                             "2011-03-04T05:06:07.1234567", "2011-03-04T05:06:07+05", "2011-03-04T05:06:07Z ",
+                             "0000-01-01T00:00:00+00:01", "2011-03-04T05:06:07-2147483647:00"})
+        EXPECT_CHECK_FAILS(Parsing(text).finish(), "valid dateTimeType") << text;
+
+    Parsing mixed("2011-03-04T05:06:07Z");
+    mixed.add("CreationDate", {{"value", "2011-03-04T05:06:07+01:00"}});
+    EXPECT_EQ(mixed.finish().timeZone, "");
+}
+
+TEST(NRTParser, ReadsCaptureRates) {
+    const std::pair<std::string, std::pair<int, int>> cases[] = {
+        {"variable", {0, 0}}, {"59.94i", {30000, 1001}}, {"50i", {25, 1}},     {"25i", {25, 2}},
+        {"12.5p", {125, 10}}, {"14.99p", {15000, 1001}}, {"9.99p", {999, 100}}};
+    for (const auto& row : cases) {
+        Parsing document;
+        document.add("VideoFormat/VideoFrame",
+                     {{"videoCodec", "JVQ50"}, {"formatFps", "50i"}, {"captureFps", row.first}});
+        const MXFRational rate = document.finish().captureFps.value();
+        EXPECT_EQ(std::pair(rate.numerator, rate.denominator), row.second) << row.first;
+    }
+}
+
+TEST(NRTParser, DerivesBitRatesThatNoNameStates) {
+    const auto bitRate = [](const char* codec, const char* rate, const PictureSize& frame) {
+        Parsing document;
+        document.addVideo(codec, rate, frame);
+        return masterOf(document.finish()).bitRate;
+    };
+    EXPECT_EQ(bitRate("SD-10", "50i", {720, 576}), 233'472'000U);
+    EXPECT_EQ(bitRate("AVC_2048_1080_H422IP@L41", "25p", {2048, 1080}), 92'569'600U);
+    EXPECT_EQ(bitRate("AVC100_1280_720_H422IP@L41", "50p", {1280, 720}), 92'364'800U);
+    EXPECT_EQ(bitRate("AVC50CBG_1440_1080_H10IP@L42", "50p", {1440, 1080}), 0U);
+    EXPECT_EQ(bitRate("HEVCHQ_7680_4320_M42210IP@L62HT", "100p", {7680, 4320}), 0U);
+    EXPECT_CHECK_FAILS(bitRate("SD-10", "25p", {720, 576}), "uncompressed is interlaced");
+}
+
+TEST(NRTParser, ReadsTheDocumentAfterOneThatItRefuses) {
+    Parsing document;
+    EXPECT_CHECK_FAILS(document.add("KeyFrame"), "valid UInt64");
+    document.begin("2011-03-04T05:06:07Z");
+    document.add("KeyFrame", {{"frameCount", "9"}});
+    EXPECT_EQ(document.finish().keyFrame, 9U);
+}
+
 TEST(NRTParser, RefusesWhatItCannotRead) {
     const auto frame = [](const char* codec, const char* capture = "25p") {
         return Attributes{{"videoCodec", codec}, {"formatFps", "25p"}, {"captureFps", capture}};
@@ -239,6 +304,11 @@ TEST(NRTParser, RefusesWhatItCannotRead) {
         {"CreationDate", {{"value", "2011-257-04T05:06:07"}}, "valid dateTimeType"},
         {"CreationDate", {{"value", "2011-03-04T05:06:07+2147483647:00"}}, "valid dateTimeType"},
         {"LtcChangeTable", {{"tcFps", "25"}, {"halfStep", "True"}}, "valid Boolean"},
+        {"Duration", {{"value", "-2"}}, "valid UInt64"},
+        {videoFrame, frame("R-VEL_I_ST_1K_1:1"), "valid videoCodec"},
+        {videoFrame, frame("AVC_1920_1080_HP@L100"), "valid AVCProfileAndLevel"},
+        {correction + "SOPNode/Power", {}, "valid ASCCDLPower", "1 1e39 1"},
+        {correction + "SOPNode/Offset", {}, "valid ASCCDLOffset", "1 inf 1"},
         {videoFrame, frame("JVQ45"), "valid videoCodec"},
         {videoFrame, frame("JVQ50", "23.976023976p"), "valid captureFps"},
         {videoFrame, frame("AVC100_1920_1080_M@L41"), "supported AVC profile"},
@@ -256,6 +326,12 @@ TEST(NRTParser, RefusesWhatItCannotRead) {
         EXPECT_CHECK_FAILS(document.add(test.path, test.attributes, test.text), test.failure);
         EXPECT_TRUE(document.keeper->records.empty());
     }
+
+    Parsing table;
+    table.open("LtcChangeTable", {{"tcFps", "286"}});
+    EXPECT_CHECK_FAILS(table.add("LtcChange", {{"frameCount", "0"}, {"value", "0"}, {"status", "end"}}),
+                       "valid rounded timecode base");
+    EXPECT_CHECK_FAILS(createNonRealTimeMetadataParser(nullptr), "handler is present");
     EXPECT_CHECK_FAILS(Parsing().close("Other"), "valid endElement");
     EXPECT_CHECK_FAILS(
         createNonRealTimeMetadataParser(std::make_shared<RecordKeeper>())->startElement("", "a", "a", {}),

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* validProfileAndLevel = "valid AVCProfileAndLevel";
 constexpr unsigned levelStep = 1;
+constexpr std::uint32_t class300FrameSize = 1'250'304;
 constexpr std::uint32_t class480FrameSize = 1'999'872;
 
 constexpr Spelling profiles[] = {
@@ -54,8 +55,7 @@ std::uint32_t avcIntraClassByBitRate(MXFRational editRate, std::uint32_t bitRate
 }
 
 bool isHDRaster(const PictureSize& size, bool progressive) {
-    return (isOneOf(size.first, 1920u, 1440u) && frameHeight(size, progressive) == 1080) ||
-           (isOneOf(size.first, 1280u, 960u) && size.second == 720);
+    return isAVCIntraRaster(EssenceFamily::avc, progressive, size, 1);
 }
 
 std::uint32_t intraClassOf(VEXAMasterMetadata& master, unsigned profile, bool nominal) {
@@ -104,11 +104,11 @@ std::uint32_t intraFrameSize(std::string_view name, const VEXADefaultMetadata& m
 
     const PictureSize size = master.displaySize;
     if (isOneOf(size, PictureSize{4096, 2160}, PictureSize{3840, 2160}))
-        return name.starts_with("AVC480") ? class480FrameSize : 1'250'304;
-    const bool isClass100 = name.starts_with("AVC100");
-    if (size == PictureSize{2048, 1080} || (isClass100 && size == PictureSize{1920, 1080}))
-        return 462'848;
-    return isClass100 && size == PictureSize{1280, 720} ? 230'912 : 0;
+        return name.starts_with("AVC480") ? class480FrameSize : class300FrameSize;
+    const bool isClass100 =
+        size == PictureSize{2048, 1080} ||
+        (name.starts_with("AVC100") && isOneOf(size, PictureSize{1920, 1080}, PictureSize{1280, 720}));
+    return isClass100 ? avcIntraFrameSize(100, size.second, 30) : 0;
 }
 
 } // namespace

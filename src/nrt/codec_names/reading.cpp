@@ -1,6 +1,7 @@
 #include "nrt/codec_names/codec_names.h"
 #include "nrt/codec_names/spelling.h"
 #include "nrt/values/numbers.h"
+#include "vexa/formats/picture/uncompressed.h"
 #include "vexa/formats/picture/vc3.h"
 
 namespace vexa {
@@ -89,7 +90,7 @@ void parseVC3VideoCodec(std::string_view text, VEXADefaultMetadata& master) {
     const auto matches = [&](const VC3Name& row) { return row.text == text && row.progressive == master.progressive; };
     const VC3Name& name = util::present(findRow(vc3Names, matches), validVC3Name);
     master.subsampling = vc3Subsampling(name.compressionID);
-    master.componentDepth = text.ends_with("10") ? 10 : 8;
+    master.componentDepth = vc3ComponentDepth(name.compressionID);
     master.rgbPictureEssence = master.subsampling == subsampling444;
     master.profileAndLevel = name.compressionID;
     master.displaySize = name.displaySize;
@@ -143,12 +144,11 @@ void completeRaw(VEXADefaultMetadata& master, const PictureSize& otherMappedSize
 }
 
 void completeUncompressed(VEXADefaultMetadata& master) {
-    const std::uint32_t height = master.displaySize.second;
     master.componentDepth = 10;
     master.subsampling = subsampling422;
-    util::check(!master.progressive, "uncompressed is interlaced");
-    util::check(height == 243 || height == 288, "recognised uncompressed display size");
-    master.bitRate = bitRateOfFrames(height == 243 ? 983'040 : 1'167'360, master.editRate);
+    const std::uint32_t frameSize =
+        uncompressedFrameSize(master.displaySize, master.subsampling, master.progressive, master.componentDepth);
+    master.bitRate = bitRateOfFrames(frameSize, master.editRate);
 }
 
 } // namespace
