@@ -6,6 +6,7 @@
 #include <vexa/mxf/index/index_handler.h>
 #include <vexa/mxf/structure/partition_key.h>
 #include <vexa/mxf/structure/structure_handler.h>
+#include <vexa/mxf/system/sdticp_handler.h>
 #include <vexa/toolkit/reader.h>
 #include <vexa/util/error_handler.h>
 #include <vexa/util/smpte12m_timecode.h>
@@ -52,19 +53,32 @@ struct IndexSummary : DullIndexHandler {
     std::map<std::pair<std::uint32_t, std::int64_t>, std::string> lines;
 };
 
-struct ErrorPrinter : ErrorHandler {
-    void setLocator(const Locator&) override {}
-    void startStream() override {}
-    void endStream() override {}
-    void warning(const util::uuid&, const std::string& text) override { std::cerr << "warning: " << text << '\n'; }
+/// Prints each finding with its level, its identifier and the position in the file that it is about.
+class ErrorPrinter : public ErrorHandler {
+public:
+    void setLocator(const Locator& locator) override { locator_ = &locator; }
+    void startStream() override { ++openPasses_; }
+    void endStream() override { --openPasses_; }
+    void warning(const util::uuid& id, const std::string& text) override { print("warning", id, text); }
     void fatalError(const util::uuid& id, const std::string& text) override { error(id, text); }
 
-    void error(const util::uuid&, const std::string& text) override {
-        std::cerr << "error: " << text << '\n';
+    void error(const util::uuid& id, const std::string& text) override {
+        print("error", id, text);
         sawError = true;
     }
 
     bool sawError = false;
+
+private:
+    void print(const char* level, const util::uuid& id, const std::string& text) const {
+        std::cerr << level << ' ' << id;
+        if (locator_ && openPasses_ > 0)
+            std::cerr << " at " << locator_->streampos();
+        std::cerr << ": " << text << '\n';
+    }
+
+    const Locator* locator_ = nullptr;
+    int openPasses_ = 0;
 };
 
 std::string startOf(const TimecodeComponent& component) {
@@ -122,10 +136,13 @@ int main(int argc, char** argv) try {
     const auto metadata = std::make_shared<PrefaceKeeper>();
     const auto index = std::make_shared<IndexSummary>();
     const auto errors = std::make_shared<ErrorPrinter>();
-    const auto reader = createVEXAReader(file, validationMode(argc == 3 ? argv[2] : "0"));
+    const auto mode = validationMode(argc == 3 ? argv[2] : "0");
+    const auto reader = createVEXAReader(file, mode);
     reader->setStructureHandler(std::make_shared<PartitionPrinter>());
     reader->setMetadataHandler(metadata);
     reader->setIndexHandler(index);
+    if (mode != VEXAValidationMode::none) // A reader validates only what a handler receives.
+        reader->setSDTICPSystemHandler(std::make_shared<DullMXFSDTICPSystemHandler>());
     reader->setErrorHandler(errors);
     reader->read();
 

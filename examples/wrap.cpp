@@ -2,7 +2,9 @@
 
 #include <vexa/formats/default_metadata.h>
 #include <vexa/formats/edit_rate.h>
+#include <vexa/formats/mxf_version.h>
 #include <vexa/toolkit/driver/driver.h>
+#include <vexa/toolkit/package_metadata.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +15,10 @@
 namespace {
 
 using vexa::ByteSpan;
+
+/// Names this program in the files that it writes; draw another for yours.
+constexpr vexa::MXFUID productUID{
+    {0x7B, 0x1E, 0x5C, 0x42, 0xD3, 0x90, 0x4F, 0x6A, 0x9E, 0x27, 0x58, 0xC1, 0x0B, 0xA4, 0x6D, 0xF3}};
 
 void require(bool condition, const std::string& complaint) {
     if (!condition)
@@ -68,7 +74,7 @@ std::vector<ByteSpan> parseMPEG2(ByteSpan stream, vexa::VEXADefaultMetadata& met
     return pictures;
 }
 
-/// Finds the samples of a WAV file and describes them as one track.
+/// Finds the samples of a WAV file and describes them as one track for each channel.
 ByteSpan parseWave(ByteSpan file, vexa::VEXADefaultMetadata& metadata) {
     const auto isAt = [&](std::size_t at, const char* name) { return std::memcmp(&file[at], name, 4) == 0; };
     const auto shortAt = [&](std::size_t at) { return static_cast<std::uint32_t>(file[at] | file[at + 1] << 8); };
@@ -85,7 +91,8 @@ ByteSpan parseWave(ByteSpan file, vexa::VEXADefaultMetadata& metadata) {
                     "the sound is not 16-bit or 24-bit PCM at 48 kHz");
             metadata.channelCount = channels;
             metadata.quantizationBits = bits;
-            metadata.audioTrackChannelCounts = {channels};
+            metadata.audioTrackChannelCounts.assign(channels, 1);
+            metadata.fixedChannelStatusData.assign(channels, {{0x85}}); // Professional, no emphasis, 48 kHz.
         } else if (isAt(at, "data") && metadata.channelCount != 0) {
             return file.subspan(body, size);
         }
@@ -109,9 +116,10 @@ class Clip : public vexa::VEXASource {
 public:
     Clip(ByteSpan video, ByteSpan sound)
         : pictures_(parseMPEG2(video, *metadata_)), samples_(parseWave(sound, *metadata_)) {
-        metadata_->essenceFormat = vexa::VEXAEssenceFormat::mpegWave;
+        metadata_->version = vexa::mxfVersion1_2;
+        metadata_->essenceFormat = vexa::VEXAEssenceFormat::mpegAES3;
         metadata_->duration = std::ssize(pictures_);
-        metadata_->productIdentification = {L"vexa", L"wrap", {}, L"1.0"};
+        metadata_->productIdentification = {L"vexa", L"wrap", {}, L"1.0", productUID};
         require(vexa::nominalFrameRate(metadata_->editRate) != 0, "the video has no valid frame rate");
         require(soundOffset(metadata_->duration) <= samples_.size(), "the sound is shorter than the video");
     }
@@ -127,8 +135,18 @@ public:
         return std::make_shared<Element>(pictures_[static_cast<std::size_t>(position_)]);
     }
 
-    Buffer getSoundElement(vexa::VEXAEssenceFormat::Enum, std::uint32_t) override {
-        return std::make_shared<Element>(samples_.first(soundOffset(position_ + 1)).subspan(soundOffset(position_)));
+    Buffer getSoundElement(vexa::VEXAEssenceFormat::Enum, std::uint32_t track) override {
+        const std::size_t sampleSize = metadata_->quantizationBits / 8, stride = sampleSize * metadata_->channelCount;
+        vexa::Bytes& channel = channels_[track];
+        channel.clear();
+        for (std::size_t at = soundOffset(position_) + track * sampleSize; at < soundOffset(position_ + 1);
+             at += stride)
+            std::ranges::copy(samples_.subspan(at, sampleSize), std::back_inserter(channel));
+        return std::make_shared<Element>(channel);
+    }
+
+    vexa::MXFSystemItems getPackageMetadata() override {
+        return vexa::createVEXAPackageMetadata(metadata_->materialPackageUID, {});
     }
 
     // The defaults serve for the rest.
@@ -136,7 +154,6 @@ public:
     bool hasPictureMetadata() override { return false; }
     std::uint8_t getBERLengthForm() override { return 0x83; }
     vexa::SMPTE326MDateTime getUserStamp() override { return {}; }
-    vexa::MXFSystemItems getPackageMetadata() override { return {}; }
     vexa::MXFSystemItems getPictureMetadata() override { return {}; }
     Buffer getD10PictureElement() override { return {}; }
     Buffer getD10SoundElement() override { return {}; }
@@ -158,6 +175,7 @@ private:
     std::shared_ptr<vexa::VEXADefaultMetadata> metadata_ = std::make_shared<vexa::VEXADefaultMetadata>();
     std::vector<ByteSpan> pictures_;
     ByteSpan samples_;
+    std::vector<vexa::Bytes> channels_{metadata_->channelCount};
     std::int64_t position_ = -1;
 };
 
