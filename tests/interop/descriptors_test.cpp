@@ -23,11 +23,7 @@ using std::to_string;
 
 /// The `name=value` lines that ffprobe printed for one stream.
 Listing probed(const std::string& name) {
-    std::ifstream file(test::mediaPath(name));
-    Listing listing;
-    for (std::string key, value; std::getline(file, key, '=') && std::getline(file, value);)
-        listing[key] = value;
-    return listing;
+    return test::readListing(test::mediaPath(name));
 }
 
 std::shared_ptr<const GenericDescriptor> descriptorOf(const std::string& name) {

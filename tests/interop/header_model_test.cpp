@@ -12,18 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 
 namespace vexa::test {
 namespace {
-
-std::map<std::string, std::string> probedHeader() {
-    std::ifstream listing(mediaPath("header_model.txt"));
-    std::map<std::string, std::string> values;
-    for (std::string name, value; std::getline(listing, name, '=') && std::getline(listing, value);)
-        values[name] = value;
-    return values;
-}
 
 std::shared_ptr<Preface> readPreface() {
     MXFFormatMetadataModelFactory registry;
@@ -53,7 +44,7 @@ std::shared_ptr<Set> firstComponent(Track& track) {
 }
 
 TEST(ForeignHeader, ParsesToWhatFfprobeReports) {
-    const auto probed = probedHeader();
+    const auto probed = readListing(mediaPath("header_model.txt"));
     const auto preface = readPreface();
     ASSERT_TRUE(preface);
     EXPECT_EQ(plain(preface->getIdentificationAt(0)->getProductName()), probed.at("format.tags.product_name"));
