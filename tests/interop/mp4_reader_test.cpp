@@ -19,7 +19,9 @@ std::string reduced(MXFRational rate) {
 
 class Mp4FromFfmpeg : public testing::TestWithParam<std::string> {
 protected:
-    std::uint32_t number(const std::string& name) const { return static_cast<std::uint32_t>(std::stoul(probed.at(name))); }
+    std::uint32_t number(const std::string& name) const {
+        return static_cast<std::uint32_t>(std::stoul(probed.at(name)));
+    }
 
     template <typename Set>
     void expectCoding(const std::map<std::string, int>& profiles) {
@@ -77,8 +79,9 @@ TEST_P(Mp4FromFfmpeg, SoundIsWhatFfprobeReports) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Mp4FromFfmpeg,
-                         testing::Values("avc_aac.mp4", "avc_pcm.mov", "avc_silent.mp4", "avc_fragments.mp4", "hevc_aac.mp4",
-                                         "hevc_pcm.mov", "hevc_silent.mp4", "prores_aac.mov", "prores_pcm.mov", "prores_silent.mov"));
+                         testing::Values("avc_aac.mp4", "avc_pcm.mov", "avc_silent.mp4", "avc_fragments.mp4",
+                                         "hevc_aac.mp4", "hevc_pcm.mov", "hevc_silent.mp4", "prores_aac.mov",
+                                         "prores_pcm.mov", "prores_silent.mov"));
 
 } // namespace
 } // namespace vexa::test::mp4

@@ -29,12 +29,13 @@ TEST(Mp4Reader, PresentsOnePartitionAModelWithXmlAndAnEmptyIndex) {
     file.reader->initialize();
     file.reader->readMetadata(7);
     file.reader->readIndex(7, true);
-    EXPECT_THAT(file.got.events(), ElementsAre("start", "partition 02.04", "endPartition 02.04", "end", "start", "model",
-                                               "xml <a/>", "end", "start", "end"));
+    EXPECT_THAT(file.got.events(), ElementsAre("start", "partition 02.04", "endPartition 02.04", "end", "start",
+                                               "model", "xml <a/>", "end", "start", "end"));
     EXPECT_EQ(std::pair(file.got.errors.passesStarted, file.got.errors.passesEnded), std::pair(1, 1));
 
     const MXFPartitionPack& pack = file.got.structure.partitions.at(0).pack;
-    EXPECT_EQ(std::tuple(pack.majorVersion, pack.minorVersion, pack.kagSize, pack.headerByteCount, pack.bodySID, pack.indexSID),
+    EXPECT_EQ(std::tuple(pack.majorVersion, pack.minorVersion, pack.kagSize, pack.headerByteCount, pack.bodySID,
+                         pack.indexSID),
               std::tuple(1, 2, 0U, 512U, 1U, 0U));
     EXPECT_EQ(util::toHex(pack.operationalPattern.bytes), "A9510242AC1201026D703432F1BC11EE");
     EXPECT_EQ(pack.operationalPattern, file.preface()->getOperationalPattern());
@@ -80,7 +81,8 @@ TEST(Mp4Reader, RangesMustLieWithinTheSamples) {
     constexpr std::uint64_t largest = 0x7FFFFFFFFFFFFFFF;
     constexpr std::uint64_t allEditUnits = VEXARandomReader::allEditUnits;
     OpenClip file(fullClip());
-    const std::pair<std::uint64_t, std::uint64_t> ranges[] = {{0, 3}, {2, 1}, {3, allEditUnits}, {largest, largest}, {allEditUnits, 1}};
+    const std::pair<std::uint64_t, std::uint64_t> ranges[] = {
+        {0, 3}, {2, 1}, {3, allEditUnits}, {largest, largest}, {allEditUnits, 1}};
     for (const auto& range : ranges)
         EXPECT_CHECK_FAILS(file.reader->readEssence(0, range.first, range.second), "edit units in essence");
     EXPECT_THAT(file.got.events(), IsEmpty());
@@ -93,7 +95,8 @@ TEST(Mp4Reader, RangesMustLieWithinTheSamples) {
 TEST(Mp4Reader, XmlOfTheFileGoesBeforeThatOfTheMovie) {
     Clip clip;
     clip.tracks += xmlBox("movie");
-    const std::pair<Data, const char*> cases[] = {{"", "xml movie"}, {xmlBox("file"), "xml file"}, {xmlBox(zeros(2)), "xml "}};
+    const std::pair<Data, const char*> cases[] = {
+        {"", "xml movie"}, {xmlBox("file"), "xml file"}, {xmlBox(zeros(2)), "xml "}};
     for (const auto& [inFile, event] : cases) {
         clip.inFile = inFile;
         OpenClip file(clip);

@@ -86,7 +86,8 @@ TEST(Mp4Samples, LtcBecomesATimecode) {
     for (const auto& [items, timecode] : cases) {
         OpenClip file(around(realtimeSample(items)));
         file.reader->readEssence(0, 1);
-        EXPECT_EQ(util::toHex(ByteSpan(file.got.system.packs.at(0).userStamp.bytes).subspan(1, 8)), util::toHex(hex(timecode)));
+        EXPECT_EQ(util::toHex(ByteSpan(file.got.system.packs.at(0).userStamp.bytes).subspan(1, 8)),
+                  util::toHex(hex(timecode)));
     }
 }
 
@@ -103,7 +104,10 @@ TEST(Mp4Samples, DamageIsReportedAndTheNextSampleDelivered) {
         {realtimeSample(umidItem('u') + "abc"), invalid + "invalid header size", 12, {}},
         {realtimeSample(u16({0xF001, 3}) + "ab"), invalid + "invalid length", 10, {}},
         {realtimeSample(realtimeItem(0xF001, zeros(15))), invalid + "invalid timecode value", 12, {"system 1"}},
-        {realtimeSample(ltcItem(1) + realtimeItem(7, "?")), "warning E10F0001 unsupported realtime tag", 28, {"system 1"}},
+        {realtimeSample(ltcItem(1) + realtimeItem(7, "?")),
+         "warning E10F0001 unsupported realtime tag",
+         28,
+         {"system 1"}},
         {realtimeSample({}, goodSet + "not a key, but long enough"), invalid + noKey, 8, {"system 1"}},
         {realtimeSample({}, klvSet(u32({0x83FFFFFF}), "ab")), invalid + noKey, 8, {"system 1"}},
     };

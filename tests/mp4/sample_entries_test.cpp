@@ -33,7 +33,8 @@ TEST(Mp4Entries, AvcConfigurationDescribesThePictures) {
         OpenClip file(withVideo({avcEntry(intra ? 0x10 : 0)}));
         const auto picture = file.descriptors<CDCIPictureDescriptor>().at(0);
         EXPECT_EQ(std::tuple(picture->getStoredWidth(), picture->getStoredHeight(), picture->getDisplayHeight(),
-                             picture->getComponentDepth(), picture->getHorizontalSubsampling(), picture->getVerticalSubsampling()),
+                             picture->getComponentDepth(), picture->getHorizontalSubsampling(),
+                             picture->getVerticalSubsampling()),
                   std::tuple(1440U, 1088U, 1080U, 10U, 2U, 1U));
         const auto avc = file.subDescriptor<AVCVideoSubDescriptor>();
         EXPECT_EQ(std::tuple(avc->getProfile(), avc->getLevel(), avc->getProfileConstraint(),
@@ -45,13 +46,15 @@ TEST(Mp4Entries, AvcConfigurationDescribesThePictures) {
 }
 
 TEST(Mp4Entries, HevcArraysOfOneTypeAreJoined) {
-    const Data fields = u8({1, 0x24, 0x08, 0, 0, 0, 0xBD, 0x28, 0, 0, 0, 0, 153, 0xF0, 0, 0xFC, 0xFE, 0xFA, 0xFA, 0, 0, 0x0D});
+    const Data fields =
+        u8({1, 0x24, 0x08, 0, 0, 0, 0xBD, 0x28, 0, 0, 0, 0, 153, 0xF0, 0, 0xFC, 0xFE, 0xFA, 0xFA, 0, 0, 0x0D});
     const auto array = [](std::uint8_t head, const Data& unit) { return u8({head}) + u16({1, unit.size()}) + unit; };
     const Data arrays = u8({3}) + array(0xA1, "one") + array(0xA0, "vps") + array(0x21, "two");
     OpenClip file(withVideo({visualEntry("hvc1", box("hvcC", fields + arrays))}));
 
     const auto hevc = file.subDescriptor<HEVCVideoSubDescriptor>();
-    EXPECT_EQ(std::tuple(hevc->getProfile(), hevc->getLevel(), hevc->getTier(), hevc->getProfileConstraint(), hevc->getMaxGOP()),
+    EXPECT_EQ(std::tuple(hevc->getProfile(), hevc->getLevel(), hevc->getTier(), hevc->getProfileConstraint(),
+                         hevc->getMaxGOP()),
               std::tuple(4, 153, 1, 0xF4A0, 1));
     const MP4ParameterSets expected{{{32, {true, {bytesOf("vps")}}}, {33, {false, {bytesOf("one"), bytesOf("two")}}}}};
     EXPECT_EQ(file.subDescriptor<MP4VideoSubDescriptor>()->getParameterSets(), expected);
@@ -90,7 +93,8 @@ TEST(Mp4Entries, ProfileValuesThatDoNotFitCountAsNotSet) {
 }
 
 TEST(Mp4Entries, TheSoundTypeIsTheCarriage) {
-    const std::pair<const char*, int> cases[] = {{"ipcm", 0x0206}, {"twos", 0x0206}, {"in24", 0x0206}, {"mp4a", 0x0506}, {"fpcm", 0x0606}};
+    const std::pair<const char*, int> cases[] = {
+        {"ipcm", 0x0206}, {"twos", 0x0206}, {"in24", 0x0206}, {"mp4a", 0x0506}, {"fpcm", 0x0606}};
     for (const auto& [type, format] : cases) {
         OpenClip file(withSound({audioEntry(type, {}, 2, 32)}));
         const KLVKey sound = file.descriptors<SoundDescriptor>().at(0)->getEssenceContainer();
@@ -118,10 +122,13 @@ TEST(Mp4Entries, AacWithoutARateOfItsOwnHasThatOfTheTimescale) {
 TEST(Mp4Entries, WhatHasNoModelFailsTheOpen) {
     const auto open = [](const Clip& clip) { OpenClip(clip).reader->initialize(); };
     EXPECT_CHECK_FAILS(open(withSound({audioEntry("sowt", {})})), "unsupported audio box type");
-    EXPECT_CHECK_FAILS(open(withSound({audioEntry("twos", {}, 65535), audioEntry("sowt", {}, 1)})), "valid audio track channel count");
-    EXPECT_CHECK_FAILS(open({.tracks = uniformTrack("soun", {audioEntry("twos", {})}, 48000, 1)}), "supported essence format");
+    EXPECT_CHECK_FAILS(open(withSound({audioEntry("twos", {}, 65535), audioEntry("sowt", {}, 1)})),
+                       "valid audio track channel count");
+    EXPECT_CHECK_FAILS(open({.tracks = uniformTrack("soun", {audioEntry("twos", {})}, 48000, 1)}),
+                       "supported essence format");
     EXPECT_CHECK_FAILS(open({.tracks = {}, .samples = {realtimeSample({})}}), "valid essence format");
-    EXPECT_CHECK_FAILS(open(withVideo({avcEntry(), visualEntry("apch", {})})), "qz9_play_get_stsd_avc1_avcc_info succeeded");
+    EXPECT_CHECK_FAILS(open(withVideo({avcEntry(), visualEntry("apch", {})})),
+                       "qz9_play_get_stsd_avc1_avcc_info succeeded");
     EXPECT_THROWS_TEXT(open(withVideo({avcEntry(0, 0)})), std::invalid_argument, "unsupported subsampling");
     EXPECT_THROW(open(withVideo({avcEntry()}, 0x80000000, 1)), boost::numeric::positive_overflow);
     EXPECT_THROW(open(withSound({audioEntry("twos", {})}, 1, 0x80000000)), boost::numeric::positive_overflow);

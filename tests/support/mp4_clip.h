@@ -63,8 +63,10 @@ private:
         Data sizes = u32({0, count});
         for (const Data& sample : samples)
             sizes += u32({sample.size()});
-        const Data realtime = track({.id = 9, .handlerType = "meta", .duration = count, .inStbl = sampleTables(count, 1, sizes, offset)});
-        const Data mvhd = full("mvhd", u64({creationTime, 0}) + u32({1000, 0, 0, 0x10000}) + zeros(72) + u32({10}), version1);
+        const Data realtime =
+            track({.id = 9, .handlerType = "meta", .duration = count, .inStbl = sampleTables(count, 1, sizes, offset)});
+        const Data mvhd =
+            full("mvhd", u64({creationTime, 0}) + u32({1000, 0, 0, 0x10000}) + zeros(72) + u32({10}), version1);
         return box("ftyp", "mp42" + zeros(4)) + box("moov", mvhd + tracks + (count != 0 ? realtime : "")) + inFile +
                u32({0}) + "mdat";
     }
@@ -132,7 +134,8 @@ struct OpenClip {
     template <typename Set>
     std::shared_ptr<const Set> subDescriptor() {
         return findFirstOfType<Set>(*picture(), &GenericDescriptor::getGenericSubDescriptorCount,
-                                    &GenericDescriptor::getGenericSubDescriptorAt, &GenericDescriptor::hasGenericSubDescriptors);
+                                    &GenericDescriptor::getGenericSubDescriptorAt,
+                                    &GenericDescriptor::hasGenericSubDescriptors);
     }
 
     /// The first component of a class on any track of the source package; empty when there is none.

@@ -82,18 +82,7 @@ std::optional<Extent> findSample(const vombat::File& file, const TrackInfo& trac
     return Extent{sample.offset, sample.size};
 }
 
-// With a common sample size, twenty bytes can declare billions of samples, so neither of these may trust the count.
-
-std::vector<Extent> listSamples(const vombat::File& file, const TrackInfo& track, std::istream& stream) {
-    std::uint64_t fileSize = 0;
-    streamCallbacks().size(&stream, &fileSize);
-    util::check(track.sampleCount <= fileSize, "qz9_play_get_sample_info_by_sampleno succeeded");
-    std::vector<Extent> samples;
-    while (const auto sample = findSample(file, track, samples.size() + 1))
-        samples.push_back(*sample);
-    return samples;
-}
-
+/// With a common sample size, twenty bytes can declare billions of samples, so only the first and last are looked up.
 void checkSampleTables(const vombat::File& file, const TrackInfo& track) {
     if (track.sampleCount == 0)
         return;
@@ -105,21 +94,38 @@ void checkSampleTables(const vombat::File& file, const TrackInfo& track) {
         number += step;
 }
 
-void readTracks(const vombat::File& file, std::istream& stream, Movie& movie, SampleEntryReader& entries) {
+/// Keeps the list of a track's samples in proportion to the file.
+void checkListable(const TrackInfo& track, std::istream& stream) {
+    std::uint64_t fileSize = 0;
+    streamCallbacks().size(&stream, &fileSize);
+    util::check(track.sampleCount <= fileSize, "qz9_play_get_sample_info_by_sampleno succeeded");
+}
+
+std::vector<Extent> listSamples(const vombat::File& file, const TrackInfo& track) {
+    std::vector<Extent> samples;
+    while (const auto sample = findSample(file, track, samples.size() + 1))
+        samples.push_back(*sample);
+    return samples;
+}
+
+/// Returns the samples of the last "meta" track.
+std::vector<Extent> readTracks(const vombat::File& file, std::istream& stream, SampleEntryReader& entries) {
     std::uint32_t count = 0;
     QZ9_CALL(qz9_play_get_track_num, file.play(), &count);
+    TrackInfo realtime;
     for (std::uint32_t index = 0; index < count; ++index) {
         const TrackInfo track = openTrack(file, index + 1);
-        if (track.handler.handlerType == fourcc("meta"))
-            movie.realtimeSamples = listSamples(file, track, stream);
-        else
-            checkSampleTables(file, track);
-
-        if (track.handler.handlerType == fourcc("soun"))
+        checkSampleTables(file, track);
+        if (track.handler.handlerType == fourcc("meta")) {
+            checkListable(track, stream);
+            realtime = track;
+        } else if (track.handler.handlerType == fourcc("soun")) {
             entries.readSoundTrack(track);
-        else if (track.handler.handlerType == fourcc("vide"))
+        } else if (track.handler.handlerType == fourcc("vide")) {
             entries.readVideoTrack(track);
+        }
     }
+    return listSamples(file, realtime);
 }
 
 /// Takes the start timecode from a system item.
@@ -184,7 +190,7 @@ Movie openMovie(std::istream* stream, ErrorHandler* errors, InputLocator& locato
         QZ9_CALL(qz9_play_get_movie_media_duration, file.play(), withFragments, &unusedDuration);
         movie.metadata->creationDate = creationDate(file);
         movie.xml = findXML(file, errors);
-        readTracks(file, *stream, movie, entries);
+        movie.realtimeSamples = readTracks(file, *stream, entries);
     }
     movie.metadata->essenceFormat = entries.essenceFormat();
     if (!movie.realtimeSamples.empty())

@@ -22,6 +22,11 @@ class VEXAMP4RandomReaderImpl final : public WithAllSlots<VEXARandomReader> {
 public:
     explicit VEXAMP4RandomReaderImpl(std::shared_ptr<std::istream> stream) : stream_(std::move(stream)) {}
 
+    // An MP4 file has nothing for these three, so they are not kept alive.
+    void setMetadataFactory(std::shared_ptr<MXFMetadataFactory>) override {}
+    void setEssenceKeyClassifier(std::shared_ptr<VEXAGCEssenceKeyClassifier>) override {}
+    void setGWProxySystemHandler(std::shared_ptr<MXFGWProxySystemHandler>) override {}
+
     void initialize() override {
         const mp4::Movie& opened = movie();
         if (!slots_.structure)

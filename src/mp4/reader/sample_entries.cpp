@@ -1,5 +1,6 @@
 #include "mp4/reader/sample_entries.h"
 
+#include "formats/table_lookup.h"
 #include "mp4/reader/decoder_configuration.h"
 #include "vexa/formats/picture/prores.h"
 
@@ -15,25 +16,26 @@ namespace {
 constexpr std::uint32_t mostChannels = 65535;
 constexpr std::uint32_t macroblockSize = 16;
 
-constexpr std::pair<std::uint32_t, SoundCarriage> soundTypes[] = {{fourcc("ipcm"), SoundCarriage::aes3},
-                                                                  {fourcc("twos"), SoundCarriage::aes3},
-                                                                  {fourcc("in24"), SoundCarriage::aes3},
-                                                                  {fourcc("mp4a"), SoundCarriage::aac},
-                                                                  {fourcc("fpcm"), SoundCarriage::float32}};
+struct SoundType {
+    std::uint32_t format;
+    SoundCarriage carriage;
+};
 
-constexpr std::pair<std::uint32_t, ProResProfile::Enum> proResTypes[] = {
+constexpr SoundType soundTypes[] = {{fourcc("ipcm"), SoundCarriage::aes3},
+                                    {fourcc("twos"), SoundCarriage::aes3},
+                                    {fourcc("in24"), SoundCarriage::aes3},
+                                    {fourcc("mp4a"), SoundCarriage::aac},
+                                    {fourcc("fpcm"), SoundCarriage::float32}};
+
+struct ProResType {
+    std::uint32_t format;
+    ProResProfile::Enum profile;
+};
+
+constexpr ProResType proResTypes[] = {
     {fourcc("apco"), ProResProfile::proxy422},     {fourcc("apcs"), ProResProfile::lt422},
     {fourcc("apcn"), ProResProfile::standard422},  {fourcc("apch"), ProResProfile::hq422},
     {fourcc("ap4h"), ProResProfile::standard4444}, {fourcc("ap4x"), ProResProfile::xq4444}};
-
-template <typename Value, std::size_t size>
-std::optional<Value> lookUp(const std::pair<std::uint32_t, Value> (&table)[size], std::uint32_t type) {
-    for (const auto& [code, value] : table) {
-        if (code == type)
-            return value;
-    }
-    return std::nullopt;
-}
 
 MXFRational rate(std::uint32_t ticksPerSecond, std::uint32_t ticks) {
     return {boost::numeric_cast<std::int32_t>(ticksPerSecond), boost::numeric_cast<std::int32_t>(ticks)};
@@ -104,8 +106,7 @@ void SampleEntryReader::addSoundEntry(const qz9_play_audio_sample_entry_info& en
     metadata_.audioSamplingRates.resize(metadata_.channelCount, samplingRate(entry, track));
     metadata_.audioTrackChannelCounts.push_back(entry.channelCount);
     metadata_.quantizationBits = entry.format == fourcc("in24") ? 24 : entry.sampleSize;
-    const std::optional<SoundCarriage> carriage = lookUp(soundTypes, entry.format);
-    sound_ = util::present(carriage, "unsupported audio box type");
+    sound_ = requireRow(soundTypes, &SoundType::format, entry.format, "unsupported audio box type").carriage;
 }
 
 void SampleEntryReader::readVideoTrack(const TrackInfo& track) {
@@ -130,13 +131,14 @@ void SampleEntryReader::readCodec(const qz9_play_visual_sample_entry_info& entry
     else if (entry.kind == qz9_sample_entry_kind::hevc)
         family_ = EssenceFamily::hevc;
 
-    if (family_ == EssenceFamily::avc || family_ == EssenceFamily::hevc) {
+    if (isOneOf(family_, EssenceFamily::avc, EssenceFamily::hevc)) {
         const auto readConfiguration = family_ == EssenceFamily::avc ? readAVCConfiguration : readHEVCConfiguration;
         if (auto configuration = readConfiguration({file_.play(), descriptions, number}, metadata_))
             videoSubDescriptor_ = std::move(configuration);
-    } else if (const auto profile = lookUp(proResTypes, entry.format); profile && family_ == EssenceFamily::notSet) {
+    } else if (const auto* type = findRow(proResTypes, &ProResType::format, entry.format);
+               type && family_ == EssenceFamily::notSet) {
         family_ = EssenceFamily::proRes;
-        metadata_.profileAndLevel = *profile;
+        metadata_.profileAndLevel = type->profile;
     }
 }
 
@@ -148,7 +150,7 @@ void SampleEntryReader::finishPictures(const TrackInfo& track) {
         metadata_.displaySize = {track.header.width.integer, track.header.height.integer};
 
     const auto [width, height] = metadata_.displaySize;
-    const bool inMacroblocks = family_ == EssenceFamily::avc || family_ == EssenceFamily::hevc;
+    const bool inMacroblocks = isOneOf(family_, EssenceFamily::avc, EssenceFamily::hevc);
     metadata_.storedSize =
         inMacroblocks ? PictureSize{wholeMacroblocks(width), wholeMacroblocks(height)} : metadata_.displaySize;
 }
