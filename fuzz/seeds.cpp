@@ -1,0 +1,119 @@
+// Writes the seeds that the kit can make itself into folders below the current one.
+
+#include "nrt/documents.h"
+#include "support/clip_source.h"
+#include "vexa/acquisition/camera_unit_metadata.h"
+#include "vexa/acquisition/exif_gps_metadata.h"
+#include "vexa/acquisition/lens_unit_metadata.h"
+#include "vexa/acquisition/model_coder.h"
+#include "vexa/acquisition/user_defined_metadata.h"
+#include "vexa/formats/as11/default_as11_metadata.h"
+#include "vexa/toolkit/driver/as11_configuration.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vexa::test {
+namespace {
+
+using Format = VEXAEssenceFormat;
+
+constexpr Format::Enum formats[] = {Format::d10,      Format::dvAES3,   Format::mpegAES3,   Format::ulvoRawAES3,
+                                    Format::avcWave,  Format::vc3Wave,  Format::proResAES3, Format::uncompressedAES3,
+                                    Format::rvelAES3, Format::hevcFloat};
+
+void save(const std::string& folder, ByteSpan seed) {
+    constexpr std::size_t largest = 24'000; // Frames of constant size are cut off.
+    static int count = 0;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + '/' + std::to_string(++count), std::ios::binary)
+        << asString(seed.first(std::min(seed.size(), largest)));
+}
+
+/// Reserves little, so that mutations hit structure rather than fill.
+template <typename Configuration>
+struct Compact : Configuration {
+    std::uint64_t getHeaderMetadataByteCount(const KLVKey& key, VEXAMetadataHandler& handler) override {
+        return std::min<std::uint64_t>(Configuration::getHeaderMetadataByteCount(key, handler), 9216);
+    }
+    std::uint32_t getIndexSegmentByteCount() override { return 512; }
+    std::uint64_t getIndexByteCount(std::uint64_t size) override {
+        return size != 0 ? size : Configuration::getIndexByteCount(0);
+    }
+    bool shouldCreateNewIndexSegment(VEXASource::Buffer, std::int64_t units) override { return units == 3; }
+};
+
+void saveFiles(Format::Enum format) {
+    const auto clip = sampleClip(format);
+    clip->metadata->duration = clip->length = 4;
+    clip->metadata->nrtDescriptiveMetadata = "<a/>";
+    save("mxf", fileFrom(clip, std::make_shared<Compact<VEXADefaultDriverConfiguration>>()));
+
+    const auto programme = std::make_shared<VEXADefaultAS11Metadata>();
+    programme->shimName = L"UK DPP HD";
+    programme->parts = {{1, 1, 1, 2}};
+    clip->as11 = programme;
+    clip->metadata->channelCount = format == Format::d10 ? 4 : 0;
+    clip->segmented = !clip->cbe;
+    if (clip->segmented)
+        save("mxf", fileFrom(clip, std::make_shared<Compact<VEXADefaultDriverConfiguration>>()));
+    if (format == Format::d10 || format == Format::avcWave)
+        save("mxf", fileFrom(clip, std::make_shared<Compact<VEXAAS11DriverConfiguration>>()));
+}
+
+void savePictures(EssenceFamily family) {
+    Bytes run;
+    for (const Bytes& picture : sampleGroupOfPictures(family))
+        run = join({run, Bytes{static_cast<std::uint8_t>(picture.size())}, picture});
+    save("pictures", join({run, run}));
+}
+
+void saveAcquisitionSets() {
+    const auto lens = LensUnitMetadata::create();
+    lens->setIrisInFNumber(1);
+    const AcquisitionMetadataObjects sets{lens, CameraUnitMetadata::create(), ExifGPSMetadata::create(),
+                                          UserDefinedAcquisitionMetadata::create()};
+    for (const auto& item : createMXFAcquisitionMetadataModelCoder()->code(sets))
+        save("acquisition", item.second);
+}
+
+/// Spells events as the target reads them.
+struct EventSpeller : RecordingXMLHandler {
+    void startElement(const std::string&, const std::string& name, const std::string&,
+                      const XMLAttributes& list) override {
+        lines += '<' + name;
+        for (const XMLAttribute& attribute : list)
+            lines += '|' + attribute.qName + '|' + attribute.value;
+        lines += '\n';
+    }
+    void endElement(const std::string&, const std::string&, const std::string&) override { lines += ">\n"; }
+    void characters(const std::string& text) override { lines += text + '\n'; }
+
+    std::string lines;
+};
+
+void saveDocument(Format::Enum format) {
+    NonRealTimeMetadata record = sampleRecord(format);
+    masterOf(record).aspectRatio = {0, 0};
+    masterOf(record).subsampling = subsampling420;
+    record.timeZone = "+09:00";
+    record.titleAlias = "Alias";
+    record.acquisitionGroups = {{"Camera", {{"Gamma", "log"}}}};
+    record.ascCdl.emplace();
+    const auto speller = std::make_shared<EventSpeller>();
+    createNonRealTimeMetadataCoder(speller)->handle(record);
+    save("nrt", bytesOf(speller->lines));
+}
+
+} // namespace
+} // namespace vexa::test
+
+int main() {
+    using namespace vexa::test;
+    for (const auto format : formats) {
+        saveFiles(format);
+        savePictures(vexa::essenceFamily(format));
+        saveDocument(format);
+    }
+    saveAcquisitionSets();
+}

@@ -1,0 +1,11 @@
+#include "target.h"
+
+#include "vexa/acquisition/model_coder.h"
+#include "vexa/acquisition/model_parser.h"
+
+void vexa::test::fuzz(ByteSpan input) {
+    const auto parser = createMXFAcquisitionMetadataModelParser();
+    parser->setErrorHandler(std::make_shared<RecordingErrorHandler>());
+    const AcquisitionMetadataItems items{{klvMetadataItemType, Bytes(input.begin(), input.end())}};
+    attempt([&] { createMXFAcquisitionMetadataModelCoder()->code(parser->parse(items)); });
+}

@@ -1,0 +1,43 @@
+#include "target.h"
+
+#include "vexa/codec/indexers.h"
+#include "vexa/codec/key_picture.h"
+#include "vexa/mxf/container/element_key.h"
+#include "vexa/toolkit/writer.h"
+
+namespace vexa::test {
+namespace {
+
+// The input is a run of pictures, each after a byte that gives its size.
+template <typename Indexer>
+void index(ByteSpan input, decltype(&isMPEGKeyPicture) isKeyPicture) {
+    const auto writer = createVEXAWriter(std::make_shared<std::ostringstream>());
+    RecordingGCHandler downstream;
+    MXFIndexTableSegment segment;
+    Indexer indexer(downstream, downstream, writer->getEssenceLocator(), segment, input.size() % 2 != 0);
+    while (!input.empty()) {
+        const ByteSpan rest = input.subspan(1);
+        const Bytes picture(rest.begin(), rest.begin() + std::min<std::ptrdiff_t>(input[0], std::ssize(rest)));
+        input = rest.subspan(picture.size());
+        attempt([&] {
+            if (isKeyPicture(picture.data(), picture.data() + picture.size()))
+                indexer.flush();
+        });
+        attempt([&] {
+            indexer.startContentPackage();
+            indexer.pictureElement(gcMPEGPictureElementKey, util::asChars(picture.data()), picture.size());
+            indexer.endContentPackage();
+        });
+    }
+    attempt([&] { indexer.flush(); });
+}
+
+} // namespace
+
+void fuzz(ByteSpan input) {
+    index<MXFMPEGIndexer>(input, isMPEGKeyPicture);
+    index<MXFAVCIndexer>(input, isAVCKeyPicture);
+    index<MXFHEVCIndexer>(input, isHEVCKeyPicture);
+}
+
+} // namespace vexa::test
