@@ -92,6 +92,8 @@ std::string startOf(const TimecodeComponent& component) {
 
 void printTrack(TimelineTrack& track) {
     std::shared_ptr<Component> component = track.getSegment();
+    if (!component) // Even a required set can be missing from a damaged file.
+        return;
     const KLVKey kind = component->getDataDefinition();
     std::cout << "track " << track.getTrackID() << ": "
               << (kind == pictureDataDefinition    ? "picture"
@@ -111,7 +113,7 @@ void printTrack(TimelineTrack& track) {
 
 void printTracks(Preface& preface) {
     const auto storage = preface.getContentStorage();
-    for (std::size_t i = 0; i < storage->getPackageCount(); ++i)
+    for (std::size_t i = 0; storage && i < storage->getPackageCount(); ++i)
         if (const auto package = std::dynamic_pointer_cast<MaterialPackage>(storage->getPackageAt(i)))
             for (std::size_t j = 0; j < package->getTrackCount(); ++j)
                 if (const auto track = std::dynamic_pointer_cast<TimelineTrack>(package->getTrackAt(j)))

@@ -60,6 +60,9 @@ TEST(OwnFiles, DrawTheFindingsOfTheirSettings) {
              c.metadata->editRate = {30000, 1001}, c.pictures.clear();
          },
          {"warning 4C50000C unexpected CDCIPictureDescriptor.colourSiting value"}},
+        {Format::mpegAES3,
+         [](auto& c) { c.metadata->channelCount = 1, c.metadata->fixedChannelStatusData.resize(1); },
+         {"warning 4C50000C unexpected SourcePackage.AudioTracks count"}},
         {Format::hevcAES3,
          [](auto& c) { c.metadata->nrtDescriptiveMetadata.clear(); },
          {"warning 4C50000B missing text based descriptive metadata"}},
