@@ -1,8 +1,9 @@
-// Prints the partitions, the tracks, the timecode and the index of an MXF file, and what is wrong with it.
+// Prints the partitions, the tracks, the timecode and the index of an MXF or MP4 file, and what is wrong with it.
 
 #include <vexa/metadata/metadata_handler.h>
 #include <vexa/metadata/structure/data_definitions.h>
 #include <vexa/metadata/structure/preface.h>
+#include <vexa/mp4/mp4_reader.h>
 #include <vexa/mxf/index/index_handler.h>
 #include <vexa/mxf/structure/partition_key.h>
 #include <vexa/mxf/structure/structure_handler.h>
@@ -126,6 +127,24 @@ VEXAValidationMode::Enum validationMode(const std::string& argument) {
     return static_cast<VEXAValidationMode::Enum>(argument[0] - '0');
 }
 
+/// An MP4 file starts with a box of type "ftyp". What cannot seek, such as a pipe, can only be read as MXF.
+bool isMP4(std::istream& file) {
+    if (file.tellg() != 0)
+        return false;
+    std::string start(8, '\0');
+    file.read(start.data(), std::ssize(start));
+    file.clear();
+    file.seekg(0);
+    return start.ends_with("ftyp");
+}
+
+void readMP4(VEXARandomReader& reader) {
+    reader.initialize();
+    reader.readMetadata(0);
+    reader.readIndex(0, false);
+    reader.readEssence(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -139,14 +158,19 @@ int main(int argc, char** argv) try {
     const auto index = std::make_shared<IndexSummary>();
     const auto errors = std::make_shared<ErrorPrinter>();
     const auto mode = validationMode(argc == 3 ? argv[2] : "0");
-    const auto reader = createVEXAReader(file, mode);
-    reader->setStructureHandler(std::make_shared<PartitionPrinter>());
-    reader->setMetadataHandler(metadata);
-    reader->setIndexHandler(index);
-    if (mode != VEXAValidationMode::none) // A reader validates only what a handler receives.
-        reader->setSDTICPSystemHandler(std::make_shared<DullMXFSDTICPSystemHandler>());
-    reader->setErrorHandler(errors);
-    reader->read();
+    const auto withHandlers = [&](auto reader) {
+        reader->setStructureHandler(std::make_shared<PartitionPrinter>());
+        reader->setMetadataHandler(metadata);
+        reader->setIndexHandler(index);
+        if (mode != VEXAValidationMode::none) // A reader validates only what a handler receives.
+            reader->setSDTICPSystemHandler(std::make_shared<DullMXFSDTICPSystemHandler>());
+        reader->setErrorHandler(errors);
+        return reader;
+    };
+    if (isMP4(*file))
+        readMP4(*withHandlers(createVEXAMP4RandomReader(file)));
+    else
+        withHandlers(createVEXAReader(file, mode))->read();
 
     if (!metadata->preface)
         throw std::runtime_error("the file has no header metadata");

@@ -190,6 +190,22 @@ TEST(Mp4Reader, ReinitializeKeepsNothingOfTheOldFile) {
     EXPECT_EQ(file.component<TimecodeComponent>()->getStartTimecode(), 0);
 }
 
+TEST(Mp4Reader, AHandlerMayRemoveItselfAndReopenTheFile) {
+    struct Meddler : DullMXFSDTICPSystemHandler {
+        explicit Meddler(VEXARandomReader& target) : reader(target) {}
+        void systemMetadata(const MXFSDTICPSystemMetadata&) override {
+            reader.setSDTICPSystemHandler(nullptr);
+            reader.reinitialize(false);
+        }
+        VEXARandomReader& reader;
+    };
+    OpenClip file(Clip{.samples = {realtimeSample(ltcItem(0)), realtimeSample(ltcItem(1))}});
+    file.reader->setSDTICPSystemHandler(std::make_shared<Meddler>(*file.reader));
+    file.reader->readEssence(0);
+    EXPECT_THAT(file.got.essence.events, ElementsAre("start", "[", "]", "[", "]", "end"));
+    EXPECT_THAT(file.got.errors.reports, IsEmpty());
+}
+
 TEST(Mp4Reader, DeclaredSampleCountsAreNotTrusted) {
     constexpr std::uint32_t most = 0xFFFFFFFF;
     Clip clip{.tracks = uniformTrack("vide", {avcEntry()}, 25, 1, most)};

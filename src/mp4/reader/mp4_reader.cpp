@@ -28,20 +28,20 @@ public:
     void setGWProxySystemHandler(std::shared_ptr<MXFGWProxySystemHandler>) override {}
 
     void initialize() override {
-        const mp4::Movie& opened = movie();
-        if (!slots_.structure)
+        const auto [opened, slots] = beginCall();
+        if (!slots.structure)
             return;
         constexpr KLVKey key = partitionPackKey(PartitionKind::header, PartitionStatus::closedComplete);
         MXFPartitionPack pack;
         pack.headerByteCount = nominalHeaderByteCount;
-        pack.bodySID = opened.metadata->bodySID;
-        pack.operationalPattern = opened.preface->getOperationalPattern();
-        pack.essenceContainers = opened.preface->getEssenceContainers();
+        pack.bodySID = opened->metadata->bodySID;
+        pack.operationalPattern = opened->preface->getOperationalPattern();
+        pack.essenceContainers = opened->preface->getEssenceContainers();
 
-        slots_.structure->startStream();
-        slots_.structure->partitionPack(key, pack, 0);
-        slots_.structure->endPartition(key);
-        slots_.structure->endStream(false);
+        slots.structure->startStream();
+        slots.structure->partitionPack(key, pack, 0);
+        slots.structure->endPartition(key);
+        slots.structure->endStream(false);
     }
 
     void reinitialize(bool) override {
@@ -50,38 +50,38 @@ public:
     }
 
     void readMetadata(std::uint32_t) override {
-        const mp4::Movie& opened = movie();
-        if (!slots_.metadata)
+        const auto [opened, slots] = beginCall();
+        if (!slots.metadata)
             return;
-        slots_.metadata->startMetadata();
-        slots_.metadata->model({opened.preface});
-        if (opened.xml.size != 0)
-            deliverXML(opened.xml);
-        slots_.metadata->endMetadata();
+        slots.metadata->startMetadata();
+        slots.metadata->model({opened->preface});
+        if (opened->xml.size != 0)
+            deliverXML(opened->xml, slots);
+        slots.metadata->endMetadata();
     }
 
     void readIndex(std::uint32_t, bool) override {
-        movie();
-        if (!slots_.index)
+        const Slots slots = beginCall().slots;
+        if (!slots.index)
             return;
-        slots_.index->startIndex();
-        slots_.index->endIndex();
+        slots.index->startIndex();
+        slots.index->endIndex();
     }
 
     void readEssence(std::uint32_t, std::uint64_t first, std::uint64_t count) override {
-        const mp4::Movie& opened = movie();
-        mp4::RealtimeSampleReader samples(*stream_, *opened.metadata, slots_.sdticpSystem.get(), slots_.errors.get(),
+        const auto [opened, slots] = beginCall();
+        mp4::RealtimeSampleReader samples(*stream_, *opened->metadata, slots.sdticpSystem.get(), slots.errors.get(),
                                           locator_);
         samples.startPass();
-        const std::uint64_t end = endOfRange(first, count, opened.realtimeSamples.size());
+        const std::uint64_t end = endOfRange(first, count, opened->realtimeSamples.size());
 
         DullMXFGCStructureHandler nobody;
-        MXFGCStructureHandler& structure = slots_.gcStructure ? *slots_.gcStructure : nobody;
+        MXFGCStructureHandler& structure = slots.gcStructure ? *slots.gcStructure : nobody;
         structure.startStream(0);
         for (std::uint64_t editUnit = first; editUnit < end; ++editUnit) {
             structure.startContentPackage();
-            if (opened.realtimeSamples[editUnit].size != 0)
-                samples.read(editUnit, opened.realtimeSamples[editUnit]);
+            if (opened->realtimeSamples[editUnit].size != 0)
+                samples.read(editUnit, opened->realtimeSamples[editUnit]);
             structure.endContentPackage();
         }
         structure.endStream();
@@ -97,6 +97,12 @@ public:
     MXFIndexHandler& getInitializationIndexHandler() override { refuseFeeding(); }
 
 private:
+    /// What one call works with. It is held to the end, as a handler may replace handlers or open the file anew.
+    struct Call {
+        std::shared_ptr<const mp4::Movie> movie;
+        Slots slots;
+    };
+
     [[noreturn]] static void refuseFeeding() { util::fail("initializing handlers supported for MP4 reader"); }
 
     /// A count with its top bit set stands for all the rest.
@@ -106,24 +112,26 @@ private:
         return toTheEnd ? editUnits : first + count;
     }
 
-    const mp4::Movie& movie() {
+    /// Opens the file unless it is open.
+    Call beginCall() {
+        const Slots slots = slots_;
         if (!movie_)
-            movie_ = mp4::openMovie(stream_.get(), slots_.errors.get(), locator_);
-        return *movie_;
+            movie_ = std::make_shared<mp4::Movie>(mp4::openMovie(stream_.get(), slots.errors.get(), locator_));
+        return {movie_, slots};
     }
 
-    void deliverXML(const mp4::Extent& extent) {
+    void deliverXML(const mp4::Extent& extent, const Slots& slots) {
         // The box library cuts a box to the file, so this is no more than the file holds.
         std::string text(extent.size, '\0');
         setStreamState(*stream_, std::ios_base::goodbit);
         if (stream_->seekg(toPosition(extent.offset)).read(text.data(), std::ssize(text)))
-            slots_.metadata->xmlMetadata(text.data(), text.find_last_not_of('\0') + 1);
-        else if (slots_.errors)
-            slots_.errors->error(klvutil::streamFailed, "error reading NRT XML metadata");
+            slots.metadata->xmlMetadata(text.data(), text.find_last_not_of('\0') + 1);
+        else if (slots.errors)
+            slots.errors->error(klvutil::streamFailed, "error reading NRT XML metadata");
     }
 
     std::shared_ptr<std::istream> stream_;
-    std::optional<mp4::Movie> movie_;
+    std::shared_ptr<const mp4::Movie> movie_;
     InputLocator locator_; ///< The error handler may ask it long after the pass that it was given for.
 };
 
