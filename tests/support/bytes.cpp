@@ -29,7 +29,7 @@ std::ptrdiff_t offsetOf(ByteSpan part, ByteSpan bytes) {
 }
 
 std::string asString(ByteSpan bytes) {
-    return {bytes.begin(), bytes.end()};
+    return std::string(std::string_view(util::asChars(bytes.data()), bytes.size()));
 }
 
 Bytes bytesOf(std::string_view text) {

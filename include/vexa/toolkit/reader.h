@@ -11,8 +11,9 @@ namespace vexa {
 class VEXA_API VEXAReader : public VEXAHandlerSlots {
 public:
     /// Delivers the whole stream to the handlers, in file order. A seekable stream must stand at its start.
-    /// Malformed or short input throws `klvutil::parse_error` or `util::assertion_failure`, and a stream that is not
-    /// MXF `std::runtime_error`. A handler's exception passes through.
+    /// Malformed or short input throws `std::runtime_error`, often as `klvutil::parse_error` or
+    /// `util::assertion_failure`; of a recording that was cut off, every whole element has been delivered by then.
+    /// A handler's exception passes through.
     virtual void read() = 0;
 
     /// Sets a filter that sees every KLV event before the stream is split into partitions.
