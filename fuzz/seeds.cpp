@@ -2,6 +2,7 @@
 
 #include "nrt/documents.h"
 #include "support/clip_source.h"
+#include "support/mp4_clip.h"
 #include "vexa/acquisition/camera_unit_metadata.h"
 #include "vexa/acquisition/exif_gps_metadata.h"
 #include "vexa/acquisition/lens_unit_metadata.h"
@@ -77,6 +78,13 @@ void saveAcquisitionSets() {
         save("acquisition", item.second);
 }
 
+/// What ffmpeg cannot write: a realtime-metadata track and the clip's XML document.
+void saveCameraMP4() {
+    using namespace mp4;
+    const Data sample = realtimeSample(ltcItem(1) + umidItem('u'), klvSet(u8({2}), "ab"));
+    save("mp4", bytesOf(Clip{.samples = {sample, sample, sample}, .inFile = xmlBox("<a/>")}.bytes()));
+}
+
 /// Spells events as the target reads them.
 struct EventSpeller : RecordingXMLHandler {
     void startElement(const std::string&, const std::string& name, const std::string&,
@@ -116,4 +124,5 @@ int main() {
         saveDocument(format);
     }
     saveAcquisitionSets();
+    saveCameraMP4();
 }

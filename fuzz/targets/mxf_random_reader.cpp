@@ -10,6 +10,8 @@ void vexa::test::fuzz(ByteSpan input) {
     const auto structure = std::make_shared<RecordingStructureHandler>();
     const auto reader = createVEXAPartialReader(streamOf(input));
     reader->setStructureHandler(structure);
+    reader->setMetadataHandler(std::make_shared<RecordingModelHandler>());
+    reader->setErrorHandler(std::make_shared<RecordingErrorHandler>());
     reader->setIndexHandler(std::make_shared<RecordingIndexHandler>());
     attempt([&] { reader->readPartition(reader->readRunIn()); });
     attempt([&] { reader->readRandomIndexPack(); });

@@ -60,7 +60,8 @@ void useMP4(Transcript& transcript) {
 }
 
 void useCameraMetadata(Transcript& transcript) {
-    const AcquisitionMetadataItems lens{{klvMetadataItemType, hex("060E2B34025301010C02010101010000 06 8000 0002 0102")}};
+    const AcquisitionMetadataItems lens{
+        {klvMetadataItemType, hex("060E2B34025301010C02010101010000 06 8000 0002 0102")}};
     const auto objects = createMXFAcquisitionMetadataModelParser()->parse(lens);
     transcript.push_back(asString(createMXFAcquisitionMetadataModelCoder()->code(objects).at(0).second));
 
