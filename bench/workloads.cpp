@@ -1,0 +1,181 @@
+// The kit's side of each workload of scripts/bench, and the floors.
+
+#include <vexa/formats/default_metadata.h>
+#include <vexa/mp4/mp4_reader.h>
+#include <vexa/mxf/container/essence_handler.h>
+#include <vexa/mxf/container/structure_handler.h>
+#include <vexa/mxf/index/index_handler.h>
+#include <vexa/mxf/structure/structure_handler.h>
+#include <vexa/toolkit/driver/driver.h>
+#include <vexa/toolkit/reader.h>
+
+#include <fstream>
+#include <iostream>
+#include <span>
+
+namespace {
+
+using namespace vexa;
+using Arguments = std::span<char*>;
+
+/// A file that is read element by element.
+class Input : public VEXASourceBuffer {
+public:
+    explicit Input(const char* path) : file_(path, std::ios::binary) { file_.exceptions(std::ios::failbit); }
+
+    void advance(std::size_t size) {
+        bytes_.resize(std::max(bytes_.size(), size));
+        size_ = size;
+        file_.read(util::asChars(bytes_.data()), static_cast<std::streamsize>(size));
+    }
+
+    const std::uint8_t* data() const override { return bytes_.data(); }
+    std::uint64_t size() const override { return size_; }
+
+private:
+    std::ifstream file_;
+    Bytes bytes_;
+    std::size_t size_ = 0;
+};
+
+/// Takes the codec, a list of picture sizes, the elementary stream and a file of 24-bit samples for each track.
+class FileSource : public VEXASource {
+public:
+    explicit FileSource(Arguments arguments) : sizes_(arguments[1]) {
+        for (const char* path : arguments.subspan(2))
+            inputs_.push_back(std::make_shared<Input>(path));
+        describe(arguments[0]);
+    }
+
+    bool nextEditUnit() override {
+        constexpr std::size_t soundSize = 3 * 1920;
+        std::size_t pictureSize = 0;
+        if (!(sizes_ >> pictureSize))
+            return false;
+        for (const auto& input : inputs_)
+            input->advance(input == inputs_.front() ? pictureSize : soundSize);
+        return true;
+    }
+
+    std::shared_ptr<VEXAMasterMetadata> getMasterMetadata() override { return metadata_; }
+    bool isCBE() override { return metadata_->essenceFormat == VEXAEssenceFormat::vc3AES3; }
+    bool isSegmented() override { return !isCBE(); }
+    Buffer getPictureElement(VEXAEssenceFormat::Enum, std::uint32_t) override { return inputs_.front(); }
+    Buffer getSoundElement(VEXAEssenceFormat::Enum, std::uint32_t track) override { return inputs_[1 + track]; }
+
+    std::shared_ptr<MXFUIDGenerator> getUIDGenerator() override { return {}; }
+    bool hasPictureMetadata() override { return false; }
+    std::uint8_t getBERLengthForm() override { return 0x83; }
+    std::int64_t getPosition() override { util::fail("random access"); }
+    void rewind() override { util::fail("random access"); }
+    SMPTE326MDateTime getUserStamp() override { return {}; }
+    MXFSystemItems getPackageMetadata() override { return {}; }
+    MXFSystemItems getPictureMetadata() override { return {}; }
+    Buffer getD10PictureElement() override { return {}; }
+    Buffer getD10SoundElement() override { return {}; }
+    Buffer getCompoundElement() override { return {}; }
+    Buffer getMPEGPictureElement() override { return {}; }
+    Buffer getRawPictureElement() override { return {}; }
+    Buffer getAVCPictureElement() override { return {}; }
+    Buffer getChannelSoundElement(std::uint32_t) override { return {}; }
+    Buffer getDataElement() override { return {}; }
+
+private:
+    void describe(std::string_view codec) {
+        constexpr struct {
+            std::string_view name;
+            VEXAEssenceFormat::Enum format;
+            std::uint16_t profileAndLevel;
+        } codecs[] = {{"mpeg2", VEXAEssenceFormat::mpegAES3, 0x82}, {"avc", VEXAEssenceFormat::avcAES3, 0x6429},
+                      {"hevc", VEXAEssenceFormat::hevcAES3, 0x017B}, {"intra", VEXAEssenceFormat::vc3AES3, 1237}};
+        for (const auto& row : codecs)
+            if (row.name == codec) {
+                metadata_->essenceFormat = row.format;
+                metadata_->profileAndLevel = row.profileAndLevel;
+            }
+        metadata_->productIdentification = {L"vexa", L"bench", {}, L"1"};
+        metadata_->editRate = {25, 1};
+        metadata_->bitRate = 50'000'000;
+        metadata_->progressive = true;
+        metadata_->displaySize = {1920, 1080};
+        metadata_->aspectRatio = {16, 9};
+        metadata_->componentDepth = 8;
+        metadata_->channelCount = static_cast<std::uint32_t>(inputs_.size() - 1);
+        metadata_->quantizationBits = 24;
+    }
+
+    std::shared_ptr<VEXADefaultMetadata> metadata_ = std::make_shared<VEXADefaultMetadata>();
+    std::ifstream sizes_;
+    std::vector<std::shared_ptr<Input>> inputs_;
+};
+
+struct EssenceCounter : MXFGCUniformEssenceHandler {
+    bool wantsEssence(const KLVKey&, std::uint64_t, char*&) override { return true; }
+    void berLengthForm(std::uint8_t) override {}
+    void element(const KLVKey&, const char* data, std::uint64_t size) override { bytes += data ? size : 0; }
+
+    std::uint64_t bytes = 0;
+};
+
+/// Runs `read` with every handler set, and prints how much essence it delivered.
+void deliver(VEXAHandlerSlots& reader, auto read) {
+    const auto essence = std::make_shared<EssenceCounter>();
+    reader.setStructureHandler(std::make_shared<DullMXFStructureHandler>());
+    reader.setMetadataHandler(std::make_shared<DullVEXAMetadataHandler>());
+    reader.setIndexHandler(std::make_shared<DullIndexHandler>());
+    reader.setGCStructureHandler(std::make_shared<DullMXFGCStructureHandler>());
+    reader.setSDTICPSystemHandler(std::make_shared<DullMXFSDTICPSystemHandler>());
+    reader.setEssenceHandler(essence);
+    read();
+    std::cout << essence->bytes << " bytes of essence\n";
+}
+
+/// Reads the inputs in blocks of 1 MiB, and writes the blocks if there is an output.
+void moveBytes(Arguments inputs, std::ostream* output) {
+    std::vector<char> block(1 << 20);
+    for (const char* path : inputs)
+        for (std::ifstream file(path, std::ios::binary); file.read(block.data(), std::ssize(block)).gcount() != 0;)
+            if (output)
+                output->write(block.data(), file.gcount());
+}
+
+void write(std::string_view job, const char* path, Arguments rest) {
+    const auto file = std::make_shared<std::ofstream>(path, std::ios::binary);
+    file->exceptions(std::ios::failbit | std::ios::badbit);
+    if (job == "write")
+        createVEXADriver(std::make_shared<FileSource>(rest))->run(createVEXAWriter(file));
+    else
+        moveBytes(rest, file.get());
+    file->close();
+}
+
+void read(std::string_view job, const char* path, std::uint64_t number) {
+    const auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+    if (job == "read") {
+        const auto reader = createVEXAReader(file, static_cast<VEXAValidationMode::Enum>(number));
+        deliver(*reader, [&] { reader->read(); });
+    } else if (job == "seek") {
+        const auto reader = createVEXARandomReader(file);
+        deliver(*reader, [&] { reader->readEssence(0, number); });
+    } else {
+        const auto reader = createVEXAMP4RandomReader(file);
+        deliver(*reader, [&] { reader->readMetadata(VEXARandomReader::defaultPartition); });
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const Arguments arguments(argv, argv + argc);
+    util::check(argc >= 3, "a job and a file, as scripts/bench gives them");
+    const std::string_view job = arguments[1];
+    if (job == "write" || job == "plain-write")
+        write(job, arguments[2], arguments.subspan(3));
+    else if (job == "plain-read")
+        moveBytes(arguments.subspan(2), nullptr);
+    else
+        read(job, arguments[2], argc > 3 ? std::stoull(arguments[3]) : 0);
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}
