@@ -86,8 +86,10 @@ private:
             std::string_view name;
             VEXAEssenceFormat::Enum format;
             std::uint16_t profileAndLevel;
-        } codecs[] = {{"mpeg2", VEXAEssenceFormat::mpegAES3, 0x82}, {"avc", VEXAEssenceFormat::avcAES3, 0x6429},
-                      {"hevc", VEXAEssenceFormat::hevcAES3, 0x017B}, {"intra", VEXAEssenceFormat::vc3AES3, 1237}};
+        } codecs[] = {{"mpeg2", VEXAEssenceFormat::mpegAES3, 0x82},
+                      {"avc", VEXAEssenceFormat::avcAES3, 0x6429},
+                      {"hevc", VEXAEssenceFormat::hevcAES3, 0x017B},
+                      {"intra", VEXAEssenceFormat::vc3AES3, 1237}};
         for (const auto& row : codecs)
             if (row.name == codec) {
                 metadata_->essenceFormat = row.format;
