@@ -30,35 +30,50 @@ class KLVElementEvents : public Base {
 public:
     using Base::Base;
 
+    /// \name Element events, each of which goes to startElement() or endElement()
     /// \{
-    /// Goes to startElement() or endElement().
+
+    /// \copydoc vexa::KLVHandler::startIndividualItem
     bool startIndividualItem(const KLVKey& key, std::uint64_t length) override {
         return startElement({KLVElementKind::individualItem, key, length});
     }
+    /// \copydoc vexa::KLVHandler::startLabel
     bool startLabel(const KLVKey& key) override { return startElement({KLVElementKind::label, key}); }
+    /// \copydoc vexa::KLVHandler::startUniversalSet
     bool startUniversalSet(const KLVKey& key, std::uint64_t length) override {
         return startElement({KLVElementKind::universalSet, key, length});
     }
+    /// \copydoc vexa::KLVHandler::startLocalSet
     bool startLocalSet(const KLVKey& key, std::uint64_t length, std::uint32_t tagType,
                        std::uint32_t lengthType) override {
         return startElement({KLVElementKind::localSet, key, length, {lengthType, tagType}});
     }
+    /// \copydoc vexa::KLVHandler::startFixedLengthPack
     bool startFixedLengthPack(const KLVKey& key, std::uint64_t length) override {
         return startElement({KLVElementKind::fixedLengthPack, key, length});
     }
+    /// \copydoc vexa::KLVHandler::startVariableLengthPack
     bool startVariableLengthPack(const KLVKey& key, std::uint64_t length, std::uint32_t lengthType) override {
         return startElement({KLVElementKind::variableLengthPack, key, length, {lengthType}});
     }
+    /// \copydoc vexa::KLVHandler::startWrapper
     bool startWrapper(const KLVKey& key, std::uint64_t length, bool simple) override {
         return startElement({KLVElementKind::wrapper, key, length, {}, simple});
     }
 
+    /// \copydoc vexa::KLVHandler::endIndividualItem
     void endIndividualItem(const KLVKey& key) override { endElement(KLVElementKind::individualItem, key); }
+    /// \copydoc vexa::KLVHandler::endLabel
     void endLabel(const KLVKey& key) override { endElement(KLVElementKind::label, key); }
+    /// \copydoc vexa::KLVHandler::endUniversalSet
     void endUniversalSet(const KLVKey& key) override { endElement(KLVElementKind::universalSet, key); }
+    /// \copydoc vexa::KLVHandler::endLocalSet
     void endLocalSet(const KLVKey& key) override { endElement(KLVElementKind::localSet, key); }
+    /// \copydoc vexa::KLVHandler::endFixedLengthPack
     void endFixedLengthPack(const KLVKey& key) override { endElement(KLVElementKind::fixedLengthPack, key); }
+    /// \copydoc vexa::KLVHandler::endVariableLengthPack
     void endVariableLengthPack(const KLVKey& key) override { endElement(KLVElementKind::variableLengthPack, key); }
+    /// \copydoc vexa::KLVHandler::endWrapper
     void endWrapper(const KLVKey& key) override { endElement(KLVElementKind::wrapper, key); }
     /// \}
 

@@ -19,7 +19,9 @@ class VEXA_API DullVEXAMetadataHandler : public VEXAMetadataHandler {
 public:
     void startMetadata() override {}
     void endMetadata() override {}
+    /// Ignores the objects.
     void model(const MetadataModel&) override {}
+    /// Answers 0 for both sizes.
     MXFMetadataModelSize modelSize(const MetadataModel&, std::uint8_t) override { return {}; }
     void xmlMetadata(const char*, std::size_t) override {}
 };
@@ -32,7 +34,9 @@ public:
 
     void startMetadata() override { next_.startMetadata(); }
     void endMetadata() override { next_.endMetadata(); }
+    /// Passes the objects to the next handler.
     void model(const MetadataModel& objects) override { next_.model(objects); }
+    /// The next handler's answer.
     MXFMetadataModelSize modelSize(const MetadataModel& objects, std::uint8_t berLengthForm) override {
         return next_.modelSize(objects, berLengthForm);
     }

@@ -29,28 +29,32 @@ struct NonRealTimeMetadata {
 
     /// Settings of the camera that hold for the whole clip.
     struct AcquisitionGroup {
-        std::string name;
-        std::vector<AcquisitionItem> items;
+        std::string name;                   ///< Such as "Camera"; may be empty.
+        std::vector<AcquisitionItem> items; ///< In the order of the document.
 
+        /// Compares field by field.
         bool operator==(const AcquisitionGroup&) const = default;
     };
 
     /// What happened to a setting at one frame.
     struct AcquisitionEvent {
         std::uint32_t frameCount = 0; ///< From the start of the clip.
-        std::string value;
-        std::string reading;
+        std::string value;            ///< The setting, such as "F4"; empty when not given.
+        std::string reading;          ///< Kept as written; empty when not given.
+        /// What kind of event it is.
         AcquisitionEventStatus::Enum status = AcquisitionEventStatus::none;
 
+        /// Compares field by field.
         bool operator==(const AcquisitionEvent&) const = default;
     };
 
     /// The history of a setting that changes during the clip.
     struct AcquisitionChange {
-        std::string name;
-        std::string group;
-        std::vector<AcquisitionEvent> events;
+        std::string name;                     ///< The setting, such as "Iris".
+        std::string group;                    ///< The group of the setting, such as "Lens"; may be empty.
+        std::vector<AcquisitionEvent> events; ///< In the order of the document.
 
+        /// Compares field by field.
         bool operator==(const AcquisitionChange&) const = default;
     };
 
@@ -58,8 +62,10 @@ struct NonRealTimeMetadata {
     struct LtcChange {
         std::uint64_t frameCount = 0; ///< From the start of the clip.
         SMPTE12MTimecode value;       ///< The document holds the time address, which is the first four bytes.
+        /// How the timecode runs from this point on.
         LtcChangeStatus::Enum status = LtcChangeStatus::increment;
 
+        /// Compares field by field.
         bool operator==(const LtcChange&) const = default;
     };
 
@@ -68,8 +74,10 @@ struct NonRealTimeMetadata {
     std::string timeZone;
     MXFTimestamp lastUpdate = currentTimestamp();       ///< When the document last changed.
     std::shared_ptr<VEXAMasterMetadata> masterMetadata; ///< From the parser, always a VEXADefaultMetadata.
+    /// The operator's verdict on the clip.
     std::optional<TargetMaterialStatus::Enum> targetMaterialStatus;
     std::optional<std::uint64_t> keyFrame; ///< The frame that stands for the clip.
+    /// The input from which the pictures were recorded.
     std::optional<VideoPort::Enum> videoRecPort;
     std::optional<MXFRational> captureFps;      ///< Frames per second; 0/0 is variable, and absent is the edit rate.
     std::string flip;                           ///< How the picture is mirrored, as written.
@@ -82,15 +90,20 @@ struct NonRealTimeMetadata {
     /// For the coder only: 12, 26 and 28 select the G, H and I names for R-VEL formats that have no fixed name.
     std::uint32_t rvelModel = 0;
 
+    /// Who made the clip.
     std::string creatorName;
     std::string title;          ///< In US-ASCII.
     std::string titleAlias;     ///< The title in any script.
     std::string titleAliasLang; ///< The language of the alias.
+    /// Free text about the clip.
     std::string description;
     std::string transferChar; ///< The transfer characteristic, as written.
+    /// The settings of the acquisition record that hold for the whole clip.
     std::vector<AcquisitionGroup> acquisitionGroups;
+    /// The change tables of the acquisition record.
     std::vector<std::shared_ptr<AcquisitionChange>> acquisitionChanges;
     std::vector<LtcChange> ltcChanges; ///< When empty, the coder derives them from the start timecode and duration.
+    /// The user's own entries, in the order of the document.
     std::vector<UserDescriptiveMeta> userDescriptiveMetadata;
 
     /// The colour decision: slope, offset and power, each for red, green and blue, and then saturation. The parser

@@ -27,6 +27,7 @@ struct XMLAttribute {
 /// The attributes of one XML element, in the order in which they were appended.
 class VEXA_API XMLAttributes {
 public:
+    /// Walks the attributes in order; it is invalidated as the list changes.
     using const_iterator = std::vector<XMLAttribute>::const_iterator;
 
     /// Appends an attribute, unless there is one with its qualified name, or with its namespace and local name.

@@ -15,7 +15,9 @@ namespace vexa {
 template <typename Set, typename Base>
 class AbstractSetFactory : public Base {
 public:
+    /// The key under which a class is written; named again so that the protected getSetKey() does not hide it.
     using MetadataRootFactory::getSetKey;
+    /// The class that `parse` makes of sets with a key; named again so that the protected getType() does not hide it.
     using MetadataRootFactory::getType;
 
 protected:
@@ -29,9 +31,13 @@ protected:
         }
     }
 
+    /// The class `Set`.
     const std::type_info& getType() const override { return typeid(Set); }
+    /// The key given to the constructor.
     const KLVKey& getSetKey() const override { return setKey_; }
 
+    /// Reads the properties of this level's rows, reporting a missing required one or an invalid one to the error
+    /// handler, and then those of `Base`. Throws `util::assertion_failure` unless the object is a `Set`.
     void parseProperties(const MXFPropertyMap& properties, std::shared_ptr<MetadataRoot> object,
                          PendingReferences& references) override {
         checkObject(object.get());
@@ -41,6 +47,8 @@ protected:
         Base::parseProperties(properties, object, references);
     }
 
+    /// Writes the properties of `Base` and then those of this level's rows. Throws `util::assertion_failure` unless the
+    /// object is a `Set`.
     void codeProperties(std::shared_ptr<const MetadataRoot> object, MXFPropertyMap& properties,
                         MetadataChildren& children) override {
         checkObject(object.get());
@@ -78,6 +86,7 @@ protected:
     explicit SetFactory(const KLVKey& setKey, std::span<const PropertyRowOf<Set>> table = {})
         : AbstractSetFactory<Set, Base>(setKey, table) {}
 
+    /// A new object from `Set::create()`.
     std::shared_ptr<MetadataRoot> create() override { return Set::create(); }
 };
 

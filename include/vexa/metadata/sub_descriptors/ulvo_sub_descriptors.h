@@ -18,6 +18,8 @@ public:
 
     /// \name The tables, as opaque bytes
     /// \{
+
+    /// The table of this number. Reading one that is absent throws `util::assertion_failure`.
     VEXA_OPTIONAL(MXFDataStream, LUTData1, lutData1)
     VEXA_OPTIONAL(MXFDataStream, LUTData2, lutData2)
     VEXA_OPTIONAL(MXFDataStream, LUTData3, lutData3)
@@ -45,6 +47,8 @@ public:
 
     /// \name The blocks, as opaque bytes
     /// \{
+
+    /// The block of this number. Reading one that is absent throws `util::assertion_failure`.
     VEXA_OPTIONAL(MXFDataStream, LensProfileInformation1, lensProfileInformation1)
     VEXA_OPTIONAL(MXFDataStream, LensProfileInformation2, lensProfileInformation2)
     VEXA_OPTIONAL(MXFDataStream, LensProfileInformation3, lensProfileInformation3)

@@ -15,7 +15,9 @@ struct MXFDataStream {
 /// All remaining bytes, without a count of their own.
 template <>
 struct VEXA_API ValueCoder<MXFDataStream> {
+    /// Appends the bytes of the stream.
     static void encode(Bytes& out, const MXFDataStream& stream);
+    /// Takes every byte that is left at the cursor.
     static MXFDataStream decode(ByteCursor& in);
 };
 

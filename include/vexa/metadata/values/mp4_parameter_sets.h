@@ -28,7 +28,9 @@ struct MP4ParameterSets {
 /// Of two arrays with one type, the later is kept.
 template <>
 struct VEXA_API ValueCoder<MP4ParameterSets> {
+    /// Appends the arrays in the order of their types.
     static void encode(Bytes& out, const MP4ParameterSets& sets);
+    /// Reads the arrays at the cursor. Throws `util::assertion_failure` when the bytes end before the last one.
     static MP4ParameterSets decode(ByteCursor& in);
 };
 

@@ -13,24 +13,29 @@ class VEXA_API MXFGCStructureHandler {
 public:
     virtual ~MXFGCStructureHandler() = default;
 
-    /// Brackets the essence of one partition. A `kagSize` of 0 means that the KAG is not given.
+    /// Opens the essence of one partition. A `kagSize` of 0 means that the KAG is not given.
     virtual void startStream(std::uint64_t kagSize) = 0;
+    /// Closes the essence of the partition.
     virtual void endStream() = 0;
 
-    /// Brackets one edit unit.
+    /// Opens one edit unit.
     virtual void startContentPackage() = 0;
+    /// Closes the edit unit.
     virtual void endContentPackage() = 0;
 
-    /// Brackets one item, such as the system item or an essence item.
+    /// Opens one item, such as the system item or an essence item.
     virtual void startItem() = 0;
+    /// Closes the item.
     virtual void endItem() = 0;
 
-    /// Brackets elements that are to take exactly `size` bytes, fill included.
+    /// Opens elements that are to take exactly `size` bytes, fill included.
     virtual void startFixedSizeElement(std::uint64_t size) = 0;
+    /// Closes the elements that startFixedSizeElement() opened.
     virtual void endFixedSizeElement() = 0;
 
-    /// Brackets elements that are to be filled up to a multiple of `alignment`; 0 means the KAG.
+    /// Opens elements that are to be filled up to a multiple of `alignment`; 0 means the KAG.
     virtual void startVariableSizeElement(std::uint64_t alignment) = 0;
+    /// Closes the elements that startVariableSizeElement() opened.
     virtual void endVariableSizeElement() = 0;
 };
 

@@ -23,6 +23,7 @@ struct MXFPartitionList {
     static constexpr std::uint64_t unknownRunIn = ~std::uint64_t{0};
 
     std::uint64_t runIn = unknownRunIn; ///< The number of bytes before the header partition.
+    /// One for each partition that is known.
     std::vector<MXFPartitionRecord> records;
 
     /// Whether there is no record, or the run-in is not known.

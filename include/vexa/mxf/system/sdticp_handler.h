@@ -41,14 +41,14 @@ struct MXFSDTICPSystemMetadata {
     static constexpr std::uint8_t labelBit = 0x40;
     /// @}
 
-    std::uint8_t systemMetadataBitmap = 0;
-    std::uint8_t contentPackageRate = 0;
-    std::uint8_t contentPackageType = 0;
-    std::uint16_t continuityCount = 0; ///< One more than in the previous content package, modulo 65536.
-    std::uint16_t channelHandle = 0;
-    KLVKey essenceContainer;
-    SMPTE326MDateTime creationStamp;
-    SMPTE326MDateTime userStamp; ///< Meaningful only with `userStampBit`.
+    std::uint8_t systemMetadataBitmap = 0; ///< The parts that the content package has, as the bits above.
+    std::uint8_t contentPackageRate = 0;   ///< The rate byte of SMPTE ST 326; see contentPackageRateCode().
+    std::uint8_t contentPackageType = 0;   ///< The type byte of SMPTE ST 326, kept as it is.
+    std::uint16_t continuityCount = 0;     ///< One more than in the previous content package, modulo 65536.
+    std::uint16_t channelHandle = 0;       ///< Tells apart the programmes that share one stream.
+    KLVKey essenceContainer;               ///< The label of the essence container.
+    SMPTE326MDateTime creationStamp;       ///< When the content package was made.
+    SMPTE326MDateTime userStamp;           ///< Meaningful only with `userStampBit`.
 
     /// Compares field by field.
     constexpr bool operator==(const MXFSDTICPSystemMetadata&) const = default;

@@ -42,17 +42,26 @@ public:
     /// \name Opening
     /// A narrow path is in the system's own encoding. When `open` fails the device keeps the file it had.
     /// \{
+
+    /// Opens the file at `path`, or throws `std::ios_base::failure` when the system refuses or the mode has neither
+    /// `in` nor `out`.
     explicit file_device(const std::string& path, std::ios_base::openmode mode = in_out,
                          int hintBits = hint_share_read);
+    /// Opens the file at a wide `path`, as the narrow constructor does.
     explicit file_device(const std::wstring& path, std::ios_base::openmode mode = in_out,
                          int hintBits = hint_share_read);
+    /// Opens the file at `path` in place of the device's current one, which its copies go on sharing. Throws as the
+    /// constructor does.
     void open(const std::string& path, std::ios_base::openmode mode = in_out, int hintBits = hint_share_read);
+    /// Opens the file at a wide `path`, as the narrow `open` does.
     void open(const std::wstring& path, std::ios_base::openmode mode = in_out, int hintBits = hint_share_read);
     /// \}
 
     /// \name Partial mode
     /// These always throw, and never create or empty a file.
     /// \{
+
+    /// Throws `std::ios_base::failure`, since partial mode is not supported.
     file_device(std::uint32_t, std::uint32_t, const std::string& path, std::ios_base::openmode mode, int hintBits);
     file_device(std::uint32_t, std::uint32_t, const std::wstring& path, std::ios_base::openmode mode, int hintBits);
     void open(std::uint32_t, std::uint32_t, const std::string& path, std::ios_base::openmode mode, int hintBits);
@@ -106,8 +115,9 @@ public:
                       boost::iostreams::optimally_buffered_tag {};
 
     /// \name Opening
-    /// As those of `file_device`, with `in` added to the mode.
     /// \{
+
+    /// As the member of `file_device` with these parameters, with `in` added to the mode.
     explicit file_source(const std::string& path, std::ios_base::openmode mode = {}, int hintBits = hint_share_read);
     explicit file_source(const std::wstring& path, std::ios_base::openmode mode = {}, int hintBits = hint_share_read);
     void open(const std::string& path, std::ios_base::openmode mode = {}, int hintBits = hint_share_read);
@@ -133,8 +143,9 @@ public:
                       boost::iostreams::optimally_buffered_tag {};
 
     /// \name Opening
-    /// As those of `file_device`, with `out` added to the mode.
     /// \{
+
+    /// As the member of `file_device` with these parameters, with `out` added to the mode and `hint_share_read`.
     explicit file_sink(const std::string& path, std::ios_base::openmode mode = {});
     explicit file_sink(const std::wstring& path, std::ios_base::openmode mode = {});
     void open(const std::string& path, std::ios_base::openmode mode = {});
@@ -151,6 +162,7 @@ public:
     static constexpr long long cluster_size = 65536; ///< The optimal buffer size.
     static constexpr long long sector_size = 512;    ///< The default alignment.
 
+    /// The constructors of `file_source`.
     using file_source::file_source;
 };
 
@@ -159,6 +171,7 @@ class VEXA_API fam_sink : public file_sink {
 public:
     static constexpr long long cluster_size = fam_source::cluster_size; ///< The optimal buffer size.
 
+    /// The constructors of `file_sink`.
     using file_sink::file_sink;
 };
 
