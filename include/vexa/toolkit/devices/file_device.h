@@ -145,7 +145,8 @@ public:
     /// \name Opening
     /// \{
 
-    /// As the member of `file_device` with these parameters, with `out` added to the mode and `hint_share_read`.
+    /// As the member of `file_device` with these parameters, with `out` added to the mode and the hints
+    /// `hint_share_read`.
     explicit file_sink(const std::string& path, std::ios_base::openmode mode = {});
     explicit file_sink(const std::wstring& path, std::ios_base::openmode mode = {});
     void open(const std::string& path, std::ios_base::openmode mode = {});
