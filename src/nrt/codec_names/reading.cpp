@@ -1,6 +1,7 @@
 #include "nrt/codec_names/codec_names.h"
 #include "nrt/codec_names/spelling.h"
 #include "nrt/values/numbers.h"
+#include "vexa/formats/picture/descriptor_values.h"
 #include "vexa/formats/picture/uncompressed.h"
 #include "vexa/formats/picture/vc3.h"
 
@@ -10,7 +11,6 @@ namespace {
 using Format = VEXAEssenceFormat;
 
 constexpr const char* validVideoCodec = "valid videoCodec";
-constexpr VideoLineMap progressiveLineMap{42, 0};
 
 Format::Enum textToEssenceFormat(std::string_view text) {
     constexpr Spelling prefixes[] = {
@@ -130,17 +130,15 @@ void completeMPEG(VEXADefaultMetadata& master) {
         master.subsampling =
             master.profileAndLevel == MPEGProfileAndLevel::profile422AtHigh ? subsampling422 : subsampling420;
     }
-    if (height == 1080 || height == 540)
-        master.videoLineMap = master.progressive ? progressiveLineMap : VideoLineMap{21, 584};
-    else if (is720p)
-        master.videoLineMap = {26, 0};
+    if (height == 1080 || height == 540 || is720p)
+        master.videoLineMap = hdVideoLineMap(height, master.progressive);
 }
 
 void completeRaw(VEXADefaultMetadata& master, const PictureSize& otherMappedSize) {
     master.componentDepth = 0;
     master.subsampling = {};
     if (isOneOf(master.displaySize, PictureSize{3840, 2160}, otherMappedSize))
-        master.videoLineMap = progressiveLineMap;
+        master.videoLineMap = hdVideoLineMap(master.displaySize.second, true);
 }
 
 void completeUncompressed(VEXADefaultMetadata& master) {
