@@ -1,5 +1,6 @@
 #include "vexa/formats/essence/elements.h"
 
+#include "formats/picture/raw_profile.h"
 #include "formats/table_lookup.h"
 #include "vexa/formats/edit_rate.h"
 #include "vexa/formats/essence/element_keys.h"
@@ -22,6 +23,15 @@ constexpr std::uint8_t berEightByteForm = 0x87;
 constexpr std::uint64_t headerSize = 20;
 /// A key and an eight-byte length.
 constexpr std::uint64_t longHeaderSize = 24;
+
+/// The room for the parameter sets and SEI messages that precede a coded AVC picture of 720 lines, and of any other
+/// height (SMPTE RP 2027).
+constexpr std::uint64_t avcHeaderRoom720 = 5632;
+constexpr std::uint64_t avcHeaderRoom = 9728;
+
+/// The grids on which raw frames lie.
+constexpr std::uint32_t rawAlignment = 8192;
+constexpr std::uint32_t rawHighFrameRateAlignment = 4096;
 
 std::uint64_t gridLineAfterFill(std::uint64_t size, std::uint32_t kagSize) {
     return util::roundUp(size + smallestFillSize, kagSize);
@@ -78,7 +88,8 @@ EssenceElement variableIntraPicture(const Picture& picture) {
 
 EssenceElement ulvoRawPicture(const Picture& picture) {
     const std::uint16_t profile = picture.metadata.getProfileAndLevel();
-    const std::uint32_t alignment = (profile & 0x0F) == 2 ? 4096 : 8192;
+    const bool isHighFrameRate = (profile & rawProfile::speedMask) == rawProfile::highFrameRate;
+    const std::uint32_t alignment = isHighFrameRate ? rawHighFrameRateAlignment : rawAlignment;
     return rawElement(picture.key, rawFrameSize(profile, picture.metadata.getDisplaySize().first), alignment);
 }
 
@@ -86,8 +97,7 @@ EssenceElement avcPicture(const Picture& picture) {
     if (!picture.layout.isCBE)
         return picture.variable(berFourByteForm, picture.isIntraOnly());
     util::check(picture.isIntraOnly(), "CBE AVC essence maxGOP == 1");
-    // The parameter sets and SEI messages that precede the coded picture (SMPTE RP 2027).
-    const std::uint64_t headerRoom = picture.metadata.getDisplaySize().second == 720 ? 5632 : 9728;
+    const std::uint64_t headerRoom = picture.metadata.getDisplaySize().second == 720 ? avcHeaderRoom720 : avcHeaderRoom;
     return picture.constant(headerRoom + picture.bytesAtBitRate());
 }
 

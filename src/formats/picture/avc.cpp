@@ -50,7 +50,8 @@ constexpr Level levels[] = {
 };
 
 std::uint64_t macroblocks(std::uint64_t pixels) {
-    return (pixels + 15) / 16;
+    constexpr std::uint64_t macroblockSize = 16;
+    return (pixels + macroblockSize - 1) / macroblockSize;
 }
 
 std::uint8_t profileOfIntraClass(std::uint8_t intraClass) {

@@ -2,6 +2,7 @@
 
 #include "formats/given_or.h"
 #include "formats/picture/profile_coding.h"
+#include "formats/picture/raw_profile.h"
 #include "formats/table_lookup.h"
 #include "vexa/formats/picture/descriptor_values.h"
 
@@ -51,7 +52,7 @@ constexpr FrameSize frameSizes[] = {
 };
 
 bool isQ19(std::uint16_t profileAndLevel) {
-    const bool result = (profileAndLevel & 0xF00) == 0x300;
+    const bool result = (profileAndLevel & rawProfile::cameraMask) == rawProfile::q19Camera;
     util::check(result || isQ17RawProfile(profileAndLevel), knownProfile);
     return result;
 }

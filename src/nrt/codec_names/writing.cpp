@@ -1,3 +1,4 @@
+#include "formats/picture/raw_profile.h"
 #include "nrt/codec_names/codec_names.h"
 #include "nrt/codec_names/spelling.h"
 #include "vexa/formats/edit_rate.h"
@@ -53,8 +54,9 @@ std::string trVoName(VEXAMasterMetadata& master) {
 std::string rawName(VEXAMasterMetadata& master) {
     const std::uint32_t profile = master.getProfileAndLevel();
     const auto [width, height] = master.getDisplaySize();
-    return textOf(rawCameras, profile & 0x0F00, validRawProfile) + optionalText(rawSpeeds, profile & 0x000F) +
-           textOf(rawQualities, profile & 0x00F0, validRawProfile) + rasterText(width, height);
+    return textOf(rawCameras, profile & rawProfile::cameraMask, validRawProfile) +
+           optionalText(rawSpeeds, profile & rawProfile::speedMask) +
+           textOf(rawQualities, profile & rawProfile::qualityMask, validRawProfile) + rasterText(width, height);
 }
 
 } // namespace
