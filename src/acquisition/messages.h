@@ -1,14 +1,13 @@
 #pragma once
 
-#include "vexa/util/uuid.h"
+#include "vexa/mxf/messages.h"
 
-/// The identifiers of the reports of the acquisition coder and parser.
+/// The identifiers of the reports of the acquisition coder and parser. Their items are local set properties, so they
+/// share the findings about local sets and the primer.
 namespace vexa::acquisitionMessage {
 
-inline constexpr util::uuid base = "4C4C0000-95D8-11E1-BBB2-109ADD4AC68C"_uuid;
-
-inline constexpr util::uuid unsupportedDarkKey = base.message(0x0302);
-inline constexpr util::uuid duplicateItem = base.message(0x0401);
-inline constexpr util::uuid unrecognizedItem = base.message(0x0402);
+inline constexpr util::uuid unsupportedDarkKey = mxfutil::nonStandardPrimerKey;
+inline constexpr util::uuid duplicateItem = mxfutil::repeatedProperty;
+inline constexpr util::uuid unrecognizedItem = mxfutil::unknownTag;
 
 } // namespace vexa::acquisitionMessage
