@@ -13,23 +13,38 @@ constexpr MXFRational rate96kHz{96000, 1};
 /// The fields of a channel status block (AES3-2, 5.5) that are judged.
 class ChannelStatus {
 public:
-    explicit ChannelStatus(const AES3ChannelStatusData& block) : byte0_(block.bytes[0]), byte4_(block.bytes[4]) {}
+    explicit ChannelStatus(const AES3ChannelStatusData& block)
+        : byte0_(block.bytes[modeByte]), byte4_(block.bytes[rateByte]) {}
 
-    bool isProfessional() const { return (byte0_ & 0x01) != 0; }
-    bool indicatesEmphasis() const { return isOneOf(byte0_ >> 2 & 0x07, 1, 3, 7); }
-    bool isLocked() const { return (byte0_ & 0x20) == 0; }
+    bool isProfessional() const { return (byte0_ & professionalBit) != 0; }
+    bool indicatesEmphasis() const { return isOneOf(byte0_ >> emphasisShift & emphasisMask, 1U, 3U, 7U); }
+    bool isLocked() const { return (byte0_ & unlockedBit) == 0; }
 
     bool indicatesRate(MXFRational rate) const {
-        const bool scaled = (byte4_ & 0x80) != 0;
+        const bool scaled = (byte4_ & pullDownBit) != 0;
         return rate.denominator != 0 && std::int64_t{rate.numerator} * (scaled ? 1001 : 1) ==
                                             std::int64_t{rate.denominator} * frequency() * (scaled ? 1000 : 1);
     }
 
 private:
+    static constexpr std::size_t modeByte = 0;
+    static constexpr std::uint8_t professionalBit = 0x01;
+    static constexpr unsigned emphasisShift = 2;
+    static constexpr unsigned emphasisMask = 0x07;
+    static constexpr std::uint8_t unlockedBit = 0x20;
+    static constexpr unsigned frequencyShift = 6;
+
+    static constexpr std::size_t rateByte = 4;
+    static constexpr unsigned extendedFrequencyShift = 3;
+    static constexpr unsigned extendedFrequencyMask = 0x0F;
+    /// The frequency is scaled by 1/1.001.
+    static constexpr std::uint8_t pullDownBit = 0x80;
+
     std::int32_t frequency() const {
         constexpr std::int32_t basic[] = {0, 44100, 48000, 32000};
         constexpr std::int32_t extended[16] = {0, 24000, 96000, 192000, 0, 0, 0, 0, 0, 22050, 88200, 176400};
-        return byte0_ >> 6 != 0 ? basic[byte0_ >> 6] : extended[byte4_ >> 3 & 0x0F];
+        const unsigned basicCode = byte0_ >> frequencyShift;
+        return basicCode != 0 ? basic[basicCode] : extended[byte4_ >> extendedFrequencyShift & extendedFrequencyMask];
     }
 
     std::uint8_t byte0_;
