@@ -1,5 +1,6 @@
 #include "validation/user_stamp_checker.h"
 
+#include "util/wrapping_math.h"
 #include "validation/messages.h"
 #include "vexa/formats/master_metadata.h"
 #include "vexa/util/check.h"
@@ -34,10 +35,6 @@ std::optional<TimecodeRate> timecodeRateOf(MXFRational editRate) {
 }
 
 /// `to - from` modulo 2^64.
-std::uint64_t distance(std::int64_t from, std::int64_t to) {
-    return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
-}
-
 SMPTE12MTimecode timeAddressOf(const SMPTE326MDateTime& stamp) {
     SMPTE12MTimecode timecode;
     std::copy_n(&stamp.bytes[1], timeAddressSize, timecode.bytes.begin());
@@ -81,14 +78,15 @@ void UserStampChecker::check(const SMPTE326MDateTime& stamp, std::int64_t positi
 
 bool UserStampChecker::covers(std::int64_t position) const {
     return position >= track_.origin &&
-           (track_.duration == unknownDuration || std::cmp_less(distance(track_.origin, position), track_.duration));
+           (track_.duration == unknownDuration ||
+            std::cmp_less(util::wrappingDistance(track_.origin, position), track_.duration));
 }
 
 SMPTE12MTimecode UserStampChecker::expectedAt(std::int64_t position) const {
     const Anchor start{static_cast<std::uint32_t>(track_.startTimecode), track_.origin};
     const Anchor anchor = position == track_.origin ? start : last_.value_or(start);
     return makeSMPTE12MTimecode(*calculator_, anchor.count, track_.editRate, track_.dropFrame,
-                                static_cast<std::int32_t>(distance(anchor.position, position)));
+                                static_cast<std::int32_t>(util::wrappingDistance(anchor.position, position)));
 }
 
 /// Clears the binary group flags (SMPTE ST 12-1), unless the edit rate is so high that they number sub-frames.

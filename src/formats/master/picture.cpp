@@ -143,7 +143,7 @@ void readLookUpTables(Record& record, const Picture& picture) {
 void readPicture(Record& record, const Picture& picture) {
     if (picture.hasContainerDuration() && record.duration != unknownDuration)
         record.rollOut =
-            wrappingDifference(picture.getContainerDuration(), wrappingSum(record.duration, record.origin));
+            util::wrappingDifference(picture.getContainerDuration(), util::wrappingSum(record.duration, record.origin));
     readGeometry(record, picture);
     readColourLabels(record, picture);
     readAnyComponents(record, picture);

@@ -84,7 +84,7 @@ void setStatedVideoSignal(PictureDescriptor& descriptor, const ModelContext& con
 void setContainerDuration(PictureDescriptor& descriptor, const ModelContext& context) {
     VEXAMasterMetadata& metadata = context.metadata;
     descriptor.setContainerDuration(
-        extendedDuration(metadata.getDuration(), wrappingSum(metadata.getOrigin(), metadata.getRollOut())));
+        extendedDuration(metadata.getDuration(), util::wrappingSum(metadata.getOrigin(), metadata.getRollOut())));
 }
 
 void setComponents(CDCIPictureDescriptor& descriptor, std::uint32_t depth, const Subsampling& subsampling,

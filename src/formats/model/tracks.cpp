@@ -91,7 +91,7 @@ Timeline sourceTimeline(const ModelContext& context) {
     VEXAMasterMetadata& metadata = context.metadata;
     const std::int64_t preCharge = context.isVersion1_3() ? metadata.getOrigin() : 0;
     return {metadata.getOrigin(), extendedDuration(metadata.getDuration(), preCharge),
-            wrappingDifference(metadata.getStartTimecode(), preCharge)};
+            util::wrappingDifference(metadata.getStartTimecode(), preCharge)};
 }
 
 } // namespace

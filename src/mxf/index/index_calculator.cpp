@@ -1,6 +1,7 @@
 #include "vexa/mxf/index/index_calculator.h"
 
 #include "mxf/index/file_position.h"
+#include "util/wrapping_math.h"
 #include "vexa/mxf/structure/partition_key.h"
 #include "vexa/util/check.h"
 #include "vexa/util/checked_math.h"
@@ -18,18 +19,14 @@ constexpr std::string_view foundEditUnit = "found edit unit in index";
 constexpr std::string_view foundStreamOffset = "found partition for streamOffset";
 
 /// `to - from` for `from <= to`, which fits even where the signed difference does not.
-std::uint64_t distance(std::int64_t from, std::int64_t to) {
-    return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
-}
-
 bool isOutOfOrder(const Segment& previous, const Segment& current) {
     if (current.bodySID != previous.bodySID)
         return current.bodySID < previous.bodySID;
     if (current.indexStartPosition >= previous.indexStartPosition)
         return false;
     return current.indexDuration <= previous.indexDuration ||
-           distance(previous.indexDuration, current.indexDuration) <
-               distance(current.indexStartPosition, previous.indexStartPosition);
+           util::wrappingDistance(previous.indexDuration, current.indexDuration) <
+               util::wrappingDistance(current.indexStartPosition, previous.indexStartPosition);
 }
 
 bool hasConstantSize(const Segment& segment) {
@@ -47,7 +44,7 @@ bool covers(const Segment& segment, std::uint32_t bodySID, std::int64_t editUnit
     if (hasConstantSize(segment))
         return editUnit == 0 ? segment.indexStartPosition != 1 : editUnit > 0 && !holdsOnlyFirstEditUnit(segment);
     return segment.indexStartPosition <= editUnit &&
-           std::cmp_less(distance(segment.indexStartPosition, editUnit), segment.indexDuration);
+           std::cmp_less(util::wrappingDistance(segment.indexStartPosition, editUnit), segment.indexDuration);
 }
 
 /// The last element for which `isAtOrBefore` holds, in a list where all such come first; null when there is none.
@@ -115,7 +112,7 @@ const Segment& MXFIndexCalculator::findIndexSegment(std::uint32_t bodySID, std::
 
 std::uint64_t MXFIndexCalculator::getStreamOffset(std::uint32_t bodySID, std::int64_t editUnit) const {
     const Segment& segment = findIndexSegment(bodySID, editUnit);
-    const std::uint64_t entry = distance(segment.indexStartPosition, editUnit);
+    const std::uint64_t entry = util::wrappingDistance(segment.indexStartPosition, editUnit);
     if (!hasConstantSize(segment)) {
         util::check(entry < segment.indexEntryArray.size(), foundEditUnit);
         return segment.indexEntryArray[entry].streamOffset;

@@ -1,6 +1,7 @@
 #include "validation/metadata/preface.h"
 
 #include "formats/table_lookup.h"
+#include "util/wrapping_math.h"
 #include "validation/messages.h"
 #include "validation/metadata/essence_descriptors.h"
 #include "validation/profile.h"
@@ -226,8 +227,7 @@ private:
         const auto [editRate, origin, duration] = profile_.timeline;
         if (profile_.version < mxfVersion1_3 || duration == unknownDuration)
             return {editRate, 0, duration};
-        const std::uint64_t played = static_cast<std::uint64_t>(duration) - static_cast<std::uint64_t>(origin);
-        return {editRate, 0, static_cast<std::int64_t>(played)};
+        return {editRate, 0, util::wrappingDifference(duration, origin)};
     }
 
     void checkMaterialPackage(const MaterialPackage& material, const SourcePackage* source,
