@@ -16,6 +16,10 @@ constexpr std::uint32_t minutesPerBlock = 10;
 constexpr std::uint32_t dropFrameBaseRate = 30;
 constexpr std::uint32_t labelsDroppedAtBaseRate = 2;
 
+/// Drop frame counts at rates of 1000/1001 of a whole number of frames a second.
+constexpr std::int64_t pulledDownSeconds = 1001;
+constexpr std::int64_t nominalSeconds = 1000;
+
 void require(bool holds, const char* condition) {
     if (!holds)
         throw std::runtime_error(condition);
@@ -93,8 +97,9 @@ private:
 };
 
 bool isDropFrameRate(std::int64_t numerator, std::int64_t denominator) {
-    return numerator % denominator != 0 && numerator % 30000 == 0 && denominator % 1001 == 0 &&
-           (numerator / 30000) % (denominator / 1001) == 0;
+    constexpr std::int64_t baseNumerator = dropFrameBaseRate * nominalSeconds;
+    return numerator % denominator != 0 && numerator % baseNumerator == 0 && denominator % pulledDownSeconds == 0 &&
+           (numerator / baseNumerator) % (denominator / pulledDownSeconds) == 0;
 }
 
 } // namespace
@@ -121,7 +126,8 @@ std::shared_ptr<TimecodeCalculator> createTimecodeCalculator(int numerator, int 
     const std::int64_t frames = numerator;
     const std::int64_t seconds = denominator;
     const bool dropFrame = isDropFrameRate(frames, seconds);
-    const std::int64_t rate = dropFrame ? frames * 1001 / (seconds * 1000) : (frames + seconds / 2) / seconds;
+    const std::int64_t rate =
+        dropFrame ? frames * pulledDownSeconds / (seconds * nominalSeconds) : (frames + seconds / 2) / seconds;
     require(std::in_range<std::uint8_t>(rate), "valid frame rate");
     return createTimecodeCalculator(static_cast<std::uint8_t>(rate), dropFrame, std::uint8_t{1});
 }
