@@ -60,7 +60,8 @@ std::optional<VideoProfile> videoProfile(const vombat::File& file) {
         return std::nullopt;
     qz9_play_vprf_info profile{};
     QZ9_CALL(qz9_play_get_uuid_prof_vprf_info, file.play(), counts.vprf, &profile);
-    const std::uint64_t bitRate = std::uint64_t{profile.words.back()} * 1000;
+    constexpr std::uint64_t bitsPerKilobit = 1000;
+    const std::uint64_t bitRate = std::uint64_t{profile.words.back()} * bitsPerKilobit;
     return VideoProfile{std::in_range<std::uint32_t>(bitRate) ? static_cast<std::uint32_t>(bitRate) : 0,
                         profile.pairs.back()};
 }
