@@ -7,7 +7,7 @@ namespace vexa {
 
 std::uint8_t nrtDMSchemeVersion(const KLVKey& label) {
     util::check(privateKeyPattern.matches(label), "is NRT DM scheme Key");
-    return label[11];
+    return label[privateKeyNumberByte];
 }
 
 } // namespace vexa

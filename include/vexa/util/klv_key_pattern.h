@@ -62,9 +62,12 @@ constexpr bool matchesKLVKey(const KLVKey& key, const KLVKeyPattern& pattern) {
 inline constexpr KLVKeyPattern privateKeyPattern("8a.39.08.00.46.78.03.1c.78.6d.4d.00.82.80.11.de"_ul,
                                                  "ff.ff.ff.ff.ff.ff.ff.ff.ff.ff.ff.00.ff.ff.ff.ff"_ul);
 
+/// The byte in which the kit's private keys differ.
+inline constexpr std::size_t privateKeyNumberByte = 11;
+
 /// The private key with this number.
 constexpr KLVKey privateKey(std::uint8_t number) {
-    return privateKeyPattern.label.with(11, number);
+    return privateKeyPattern.label.with(privateKeyNumberByte, number);
 }
 
 } // namespace vexa
