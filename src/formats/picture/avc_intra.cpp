@@ -19,6 +19,9 @@ struct ClassRaster {
     std::uint8_t levelAbove30;
 };
 
+/// The byte of a picture coding label that tells the variants of a class apart.
+constexpr std::size_t variantByte = 15;
+
 /// One picture coding label of every class: its last byte, and the pictures that it stands for.
 struct ClassVariant {
     std::uint8_t lastByte;
@@ -38,7 +41,8 @@ using ClassCodings = std::array<KLVKey, std::size(variants)>;
 
 constexpr ClassCodings classCodings(const KLVKey& family) {
     ClassCodings codings;
-    std::ranges::transform(variants, codings.begin(), [&](const auto& row) { return family.with(15, row.lastByte); });
+    std::ranges::transform(variants, codings.begin(),
+                           [&](const auto& row) { return family.with(variantByte, row.lastByte); });
     return codings;
 }
 
@@ -111,7 +115,7 @@ std::uint8_t avcIntraClass(MXFRational editRate, std::uint32_t bitRate, const Pi
 }
 
 std::uint8_t avcIntraClassOfCoding(const KLVKey& codingLabel) {
-    const KLVKey first = codingLabel.with(15, variants[0].lastByte);
+    const KLVKey first = codingLabel.with(variantByte, variants[0].lastByte);
     const auto* found = findRow(intraClasses, [&](const IntraClass& row) { return row.codings.front() == first; });
     return found ? found->number : 0;
 }
@@ -134,7 +138,7 @@ std::uint8_t avcIntraLevel(std::uint8_t intraClass, std::uint32_t height, bool p
 }
 
 std::uint32_t avcIntraBitRate(const KLVKey& codingLabel, MXFRational editRate) {
-    const auto* variant = findRow(variants, &ClassVariant::lastByte, codingLabel[15]);
+    const auto* variant = findRow(variants, &ClassVariant::lastByte, codingLabel[variantByte]);
     if (variant == nullptr)
         return 0;
     const std::uint64_t lines = frameHeight({0, variant->height}, variant->progressive);
