@@ -12,8 +12,8 @@ inline constexpr std::size_t mappingByte = 14;
 inline constexpr std::size_t wrappingByte = 15;
 
 /// A label with other values in its last two bytes.
-constexpr KLVKey withTail(const KLVKey& label, std::uint8_t byte14, std::uint8_t byte15) {
-    return label.with(14, byte14).with(15, byte15);
+constexpr KLVKey withTail(const KLVKey& label, std::uint8_t mapping, std::uint8_t wrapping) {
+    return label.with(mappingByte, mapping).with(wrappingByte, wrapping);
 }
 
 /// The D-10, DV and uncompressed essence container labels, without their last two bytes.
