@@ -28,8 +28,11 @@ std::string versionFinding(const char* adjective, const MXFPartitionPack& pack) 
 /// Whether the label names one of OP1a to OP3c, which allow no run-in (SMPTE ST 377-1, 8.3).
 bool isGeneralizedOperationalPattern(const KLVKey& label) {
     constexpr auto operationalPatterns = "06.0e.2b.34.04.01.01.01.0d.01.02.01.00.00.00.00"_pattern;
+    constexpr std::size_t itemComplexityByte = 12;
+    constexpr std::size_t packageComplexityByte = 13;
     const auto isComplexity = [](std::uint8_t byte) { return byte >= 1 && byte <= 3; };
-    return operationalPatterns.matches(label) && isComplexity(label[12]) && isComplexity(label[13]);
+    return operationalPatterns.matches(label) && isComplexity(label[itemComplexityByte]) &&
+           isComplexity(label[packageComplexityByte]);
 }
 
 } // namespace
