@@ -97,7 +97,7 @@ void askEverything(const Caller& caller) {
                 qz9_play_get_private_uuid_list_entry_num, qz9_play_get_private_uuid_list_entry_info,
                 qz9_play_find_private_uuid_list_entry);
     caller.open(qz9_play_get_uuid_list, qz9_play_release_uuid_list, qz9_play_get_uuid_list_entry_num,
-                qz9_play_get_uuid_list_entry_info);
+                qz9_play_get_uuid_list_entry_info, qz9_play_find_uuid_list_entry);
     caller.open(qz9_play_get_stsd, qz9_play_release_stsd, qz9_play_get_stsd_entry_num,
                 qz9_play_get_stsd_visual_sample_entry_info, qz9_play_get_stsd_audio_sample_entry_info,
                 qz9_play_get_stsd_meta_sample_entry_info, qz9_play_get_stsd_odsm_sample_entry_info,

@@ -133,6 +133,12 @@ TEST(BoxPrivate, ReadsProfilesAndListsUuidBoxes) {
     qz9_play_release_private_uuid_list(s.play, list);
     list = s.get(qz9_play_get_uuid_list, 0U, s.host.file.size());
     EXPECT_EQ(s.get(qz9_play_get_uuid_list_entry_num, list), 1U);
+    qz9_uuid userType;
+    userType.fill('u');
+    EXPECT_EQ(s.get(qz9_play_find_uuid_list_entry, list, 1U, &userType, &index).userType, userType);
+    EXPECT_EQ(index, 1U);
+    userType.fill('v');
+    EXPECT_EQ(s.code(qz9_play_find_uuid_list_entry, list, 1U, &userType, &index), notFound);
     qz9_play_release_uuid_list(s.play, list);
 }
 
