@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <span>
 
 namespace {
@@ -132,13 +133,19 @@ void deliver(VEXAHandlerSlots& reader, auto read) {
     std::cout << essence->bytes << " bytes of essence\n";
 }
 
-/// Reads the inputs in blocks of 1 MiB, and writes the blocks if there is an output.
+/// Reads the inputs in blocks of 1 MiB, and writes the blocks if there is an output. The block starts on a page: some
+/// processors copy from the page cache several times slower into a block that starts a few bytes past a page.
 void moveBytes(Arguments inputs, std::ostream* output) {
-    std::vector<char> block(1 << 20);
+    constexpr std::size_t blockSize = 1 << 20;
+    constexpr std::size_t pageSize = 4096;
+    std::vector<char> storage(blockSize + pageSize);
+    void* start = storage.data();
+    std::size_t space = storage.size();
+    char* const block = static_cast<char*>(std::align(pageSize, blockSize, start, space));
     for (const char* path : inputs)
-        for (std::ifstream file(path, std::ios::binary); file.read(block.data(), std::ssize(block)).gcount() != 0;)
+        for (std::ifstream file(path, std::ios::binary); file.read(block, blockSize).gcount() != 0;)
             if (output)
-                output->write(block.data(), file.gcount());
+                output->write(block, file.gcount());
 }
 
 void write(std::string_view job, const char* path, Arguments rest) {
