@@ -1,5 +1,6 @@
 #include "vexa/mxf/reading/reader.h"
 
+#include "klv/read_ahead.h"
 #include "vexa/klv/reader.h"
 #include "vexa/mxf/reading/run_in_skipper.h"
 #include "vexa/mxf/reading/splitter.h"
@@ -26,7 +27,8 @@ void MXFReader::read(std::istream& input) {
     const std::uint32_t runIn = skipRunIn_ ? skipper.skipRunIn(input, maximumRunIn) : 0;
     if (runIn != 0)
         splitter.runIn(runIn);
-    reader.read(input, runIn);
+    ReadAhead ahead(input);
+    reader.read(ahead.stream(), runIn);
 }
 
 } // namespace vexa

@@ -1,5 +1,8 @@
 #include "mxf/sample_file.h"
 #include "support/pipe_stream.h"
+#include "support/temporary_file.h"
+#include "vexa/klv/fill_item.h"
+#include "vexa/klv/write_element.h"
 #include "vexa/mxf/header/metadata_parser.h"
 #include "vexa/mxf/index/index_parser.h"
 #include "vexa/mxf/reading/partial_reader.h"
@@ -149,6 +152,123 @@ void survive(const Bytes& bytes) {
     PartialReading partial(bytes);
     messageOf<util::assertion_failure>([&] { partial.reader.readRandomIndexPack(); });
     partial.reader.readPartition(0);
+}
+
+/// A body of pictures from 1 byte to past 128 KiB, with fill items that are skipped by reading and by seeking.
+Bytes longFile() {
+    std::ostringstream output;
+    MXFWriter writer(output);
+    MXFPartitionPack pack;
+    pack.essenceContainers = {pictureKey};
+    writer.getStructureHandler().startStream();
+    writer.getStructureHandler().partitionPack(headerKey, pack, 0);
+    pack.bodySID = 2;
+    writer.getStructureHandler().partitionPack(bodyKey, pack, 0);
+    KLVHandler& essence = writer.getEssenceHandler();
+    essence.startStream(true);
+    essence.berLengthForm(0x84);
+    std::string picture;
+    for (const std::size_t size :
+         {1u, 5760u, 200'000u, 131'071u, 131'072u, 9000u, 300'000u, 17u, 70'000u, 1'000'000u, 3u}) {
+        for (int copy = 0; copy < 12; ++copy) {
+            picture.resize(size);
+            for (std::size_t i = 0; i < size; ++i)
+                picture[i] = static_cast<char>(i * 7 + size + static_cast<std::size_t>(copy));
+            writeIndividualItem(essence, pictureKey, picture.data(), picture.size());
+        }
+        writeZeroItem(essence, fillItemKey, size);
+    }
+    essence.endStream(false);
+    writer.getStructureHandler().endStream(false);
+    return bytesOf(output.str());
+}
+
+/// The essence events, up to the start of element `stopAt` (counted from 1), where it throws. Each value is read
+/// whole into a buffer of its own, as a caller's would be.
+struct StoppingRecorder : StreamRecorder {
+    int stopAt = 0;
+    std::vector<char> value;
+
+    bool startIndividualItem(const KLVKey& key, std::uint64_t length) override {
+        util::check(--stopAt != 0, "reading goes on");
+        return StreamRecorder::startIndividualItem(key, length);
+    }
+    bool wantsValue(std::uint64_t length, std::uint64_t& chunkOffset, std::uint64_t& chunkLength,
+                    char*& buffer) override {
+        value.resize(length);
+        buffer = value.data();
+        return StreamRecorder::wantsValue(length, chunkOffset, chunkLength, buffer);
+    }
+};
+
+/// A reading together with what it threw and where it left its stream.
+struct StreamReading : Reading {
+    StoppingRecorder stoppingEssence;
+    std::string failure;
+    std::ios_base::iostate state{};
+    std::streampos end;
+
+    void readAll(std::istream& input) {
+        MXFReader reader;
+        reader.setStructureHandler(&structure);
+        reader.setMetadataHandler(&metadata);
+        reader.setIndexHandler(&index);
+        reader.setEssenceHandler(&stoppingEssence);
+        reader.setErrorHandler(&errors);
+        failure = messageOf<std::exception>([&] { reader.read(input); });
+        state = input.rdstate();
+        input.clear();
+        end = input.tellg();
+    }
+};
+
+void expectSameReading(const StreamReading& file, const StreamReading& text, const std::string& name) {
+    EXPECT_EQ(file.failure, text.failure) << name;
+    EXPECT_EQ(file.state, text.state) << name;
+    EXPECT_EQ(file.end, text.end) << name;
+    EXPECT_EQ(file.structure.events, text.structure.events) << name;
+    EXPECT_EQ(file.metadata.streams, text.metadata.streams) << name;
+    EXPECT_EQ(file.index.streams, text.index.streams) << name;
+    EXPECT_EQ(file.stoppingEssence.streams, text.stoppingEssence.streams) << name;
+    EXPECT_EQ(file.errors.reports, text.errors.reports) << name;
+}
+
+// A file stream is read ahead in large blocks; nothing of that may show.
+TEST(MXFReader, ReadsAFileStreamAsItReadsAStringStream) {
+    const Bytes whole = longFile();
+    std::vector<std::pair<std::string, Bytes>> cases{
+        {"sample", file(1)}, {"sample in KAG", file(512)}, {"long", whole}};
+    for (const std::size_t cut : {100u, 300'000u, 1'600'000u, 3'000'000u, 6'400'000u})
+        cases.emplace_back("long cut at " + std::to_string(cut), Bytes(whole.data(), whole.data() + cut));
+    const Bytes sample = file(1);
+    for (std::size_t cut = 1; cut < sample.size(); cut += 97)
+        cases.emplace_back("sample cut at " + std::to_string(cut), Bytes(sample.data(), sample.data() + cut));
+
+    for (const auto& [name, bytes] : cases) {
+        const TemporaryFile temporary(bytes);
+        std::ifstream fromFile(temporary.path, std::ios::binary);
+        std::istringstream fromText(asString(bytes));
+        StreamReading file, text;
+        file.readAll(fromFile);
+        text.readAll(fromText);
+        expectSameReading(file, text, name);
+    }
+    ASSERT_GT(whole.size(), 6'400'000u);
+}
+
+TEST(MXFReader, LeavesAFileStreamWhereAHandlerStoppedIt) {
+    const Bytes bytes = longFile();
+    const TemporaryFile temporary(bytes);
+    for (const int stopAt : {1, 2, 15, 30, 100}) {
+        std::ifstream fromFile(temporary.path, std::ios::binary);
+        std::istringstream fromText(asString(bytes));
+        StreamReading file, text;
+        file.stoppingEssence.stopAt = text.stoppingEssence.stopAt = stopAt;
+        file.readAll(fromFile);
+        text.readAll(fromText);
+        expectSameReading(file, text, std::to_string(stopAt));
+        EXPECT_EQ(file.failure, "assertion failure: reading goes on");
+    }
 }
 
 TEST(DamagedMXF, CutAtAnyLengthEndsInAnOrderlyWay) {
