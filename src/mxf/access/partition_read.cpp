@@ -6,6 +6,8 @@
 #include "vexa/mxf/reading/splitter.h"
 #include "vexa/mxf/reading/start_stream_stopper.h"
 
+#include <utility>
+
 namespace vexa {
 namespace {
 
@@ -17,7 +19,7 @@ public:
 
     PartitionRead read(std::istream& input, std::uint64_t runIn) && {
         DullKLVHandler metadata;
-        MXFIndexParser indexParser(*this);
+        SegmentTaker indexParser(*this);
         mxfutil::StartStreamStopper stopper(stop_);
         KLVHandler& index = packOnly_ ? static_cast<KLVHandler&>(stopper) : indexParser;
         MXFSplitter splitter(*this, metadata, index, stopper, false);
@@ -34,13 +36,34 @@ public:
 
     void startIndex() override {}
     void endIndex() override { stop_ = true; }
-    void indexTableSegment(const MXFIndexTableSegment& segment) override {
-        // A pack without fill is announced only when the next element has begun, which is then read to its end.
-        if (!stop_)
-            segments_.push_back(segment);
-    }
+    void indexTableSegment(const MXFIndexTableSegment& segment) override { take(MXFIndexTableSegment(segment)); }
 
 private:
+    /// Parses segments as `MXFIndexParser` does, and hands them over without copying their entries.
+    class SegmentTaker : public MXFIndexParser {
+    public:
+        explicit SegmentTaker(PartitionGrabber& grabber) : MXFIndexParser(grabber), grabber_(grabber) {}
+
+    protected:
+        void primedSet(const MXFPrimedSet& set) override {
+            MXFIndexTableSegment segment;
+            parseIndexTableSegment(set, segment, errorHandler());
+            checkIndexTableSegment(segment, errorHandler());
+            segment.localSetStart = set.startStreampos;
+            segment.localSetEnd = set.endStreampos;
+            grabber_.take(std::move(segment));
+        }
+
+    private:
+        PartitionGrabber& grabber_;
+    };
+
+    void take(MXFIndexTableSegment&& segment) {
+        // A pack without fill is announced only when the next element has begun, which is then read to its end.
+        if (!stop_)
+            segments_.push_back(std::move(segment));
+    }
+
     std::uint64_t offset_;
     bool packOnly_;
     std::uint32_t skippedIndexSID_;

@@ -3,6 +3,8 @@
 #include "vexa/mxf/index/index_table_segment.h"
 #include "vexa/util/value_coder.h"
 
+#include <algorithm>
+
 namespace vexa {
 
 /// When a property of an index table segment stands in a file.
@@ -50,21 +52,34 @@ using IndexEntryHeadCoder = RecordCoder<MXFIndexEntry, &MXFIndexEntry::temporalO
 template <typename Cursor>
 MXFIndexEntry decodeIndexEntry(Cursor& in, std::uint8_t sliceCount, std::uint8_t posTableCount) {
     MXFIndexEntry entry = IndexEntryHeadCoder::decode(in);
-    entry.sliceOffsets.resize(sliceCount);
-    for (std::uint32_t& offset : entry.sliceOffsets)
-        offset = decode<std::uint32_t>(in);
-    entry.posTables.resize(posTableCount);
-    for (MXFRational& position : entry.posTables)
-        position = decode<MXFRational>(in);
+    entry.sliceOffsets.reserve(sliceCount);
+    for (std::uint8_t slice = 0; slice < sliceCount; ++slice)
+        entry.sliceOffsets.push_back(decode<std::uint32_t>(in));
+    entry.posTables.reserve(posTableCount);
+    for (std::uint8_t position = 0; position < posTableCount; ++position)
+        entry.posTables.push_back(decode<MXFRational>(in));
     return entry;
 }
 
+/// Reads an array as `decodeBatch` does, but reserves by the coded size of an entry, which is well below its size in
+/// memory, so that the entries of a long file are not moved again and again.
 template <typename Cursor>
 void decodeIndexEntryArray(Cursor& in, std::vector<MXFIndexEntry>& entries, std::uint8_t sliceCount,
                            std::uint8_t posTableCount) {
-    decodeBatch(
-        in, entries, [=](Cursor& from) { return decodeIndexEntry(from, sliceCount, posTableCount); },
-        "valid index entry external length");
+    const auto count = in.template get<std::uint32_t>();
+    const auto elementSize = in.template get<std::uint32_t>();
+    const std::uint32_t codedSize = IndexEntryHeadCoder::size + sliceCount * ValueCoder<std::uint32_t>::size +
+                                    posTableCount * ValueCoder<MXFRational>::size;
+    entries.clear();
+    // The count comes from the file: reserve no more entries than the bytes left can hold.
+    entries.reserve(std::min<std::size_t>(count, in.remaining() / std::max(elementSize, codedSize)));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t start = in.position();
+        entries.push_back(decodeIndexEntry(in, sliceCount, posTableCount));
+        const std::size_t consumed = in.position() - start;
+        util::check(consumed <= elementSize, "valid index entry external length");
+        in.skip(elementSize - static_cast<std::uint32_t>(consumed));
+    }
 }
 
 } // namespace vexa
