@@ -52,6 +52,7 @@ protected:
     std::streamsize xsgetn(char* target, std::streamsize count) override {
         std::streamsize done = take(target, count);
         if (count - done >= directSize) {
+            drop(); // the window no longer ends where the file stands
             const std::streamsize read = file_.sgetn(target + done, count - done);
             end_ += read;
             return done + read;
