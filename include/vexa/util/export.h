@@ -12,3 +12,11 @@
 #else
 #define VEXA_API __attribute__((visibility("default")))
 #endif
+
+/// Marks a class that an exported class declares for its own use, such as its implementation, so that it stays hidden
+/// with all that is made of it.
+#if defined(_WIN32)
+#define VEXA_LOCAL
+#else
+#define VEXA_LOCAL __attribute__((visibility("hidden")))
+#endif

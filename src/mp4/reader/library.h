@@ -3,7 +3,6 @@
 #include "mp4/box/qz9.h"
 #include "vexa/util/check.h"
 
-#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -11,8 +10,28 @@
 /// Ownership and error checks for the procedural box library.
 namespace vexa::vombat {
 
+/// Gives a pointer back to the library: to a function that takes it alone, or to one that also takes the play context.
+/// It holds plain function pointers, which, unlike a `std::function`, make no type information that the shared
+/// library would export.
+class Release {
+public:
+    using Alone = qz9_retcode (*)(void*);
+    using WithPlay = qz9_retcode (*)(qz9_play_t, void*);
+
+    Release() = default;
+    explicit Release(Alone alone) : alone_(alone) {}
+    Release(WithPlay withPlay, qz9_play_t play) : withPlay_(withPlay), play_(play) {}
+
+    void operator()(void* pointer) const { alone_ != nullptr ? alone_(pointer) : withPlay_(play_, pointer); }
+
+private:
+    Alone alone_ = nullptr;
+    WithPlay withPlay_ = nullptr;
+    qz9_play_t play_ = nullptr;
+};
+
 /// Owns a pointer that the library handed out; it is empty when there was nothing to hand out.
-using Handle = std::unique_ptr<void, std::function<qz9_retcode(void*)>>;
+using Handle = std::unique_ptr<void, Release>;
 
 /// Throws `util::assertion_failure` with "<name> succeeded" unless the result is `ok`.
 void checkCall(qz9_retcode result, const char* name);

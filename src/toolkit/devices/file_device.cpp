@@ -40,7 +40,7 @@ template <typename Path>
 } // namespace
 
 /// The open file that the copies of a device share.
-class file_device::impl {
+class VEXA_LOCAL file_device::impl {
 public:
     template <typename Path>
     impl(const Path& path, Mode mode, int hintBits)

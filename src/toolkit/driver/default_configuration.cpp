@@ -86,7 +86,7 @@ bool isKeyPicture(EssenceFamily family, const VEXASourceBuffer& picture) {
 
 } // namespace
 
-struct VEXADefaultDriverConfiguration::Pimpl {
+struct VEXA_LOCAL VEXADefaultDriverConfiguration::Pimpl {
     std::shared_ptr<VEXASource> source;
     std::shared_ptr<MetadataFilter> masterMetadata;
     KLVKey headerPartitionKey;
