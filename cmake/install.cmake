@@ -25,5 +25,7 @@ if(PROJECT_IS_TOP_LEVEL AND MINGW)
 endif()
 if(PROJECT_IS_TOP_LEVEL)
     set(CPACK_GENERATOR ZIP)
+    # The package goes into the build folder, wherever cpack is called from.
+    set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
     include(CPack)
 endif()
