@@ -33,7 +33,8 @@ File::File(std::istream* stream) {
     const qz9_init callbacks = mp4::streamCallbacks();
     const qz9_play_init_opt options{};
     com_ = initialise([&](void** out) { return qz9_com_init(&callbacks, out); }, Release(qz9_com_exit));
-    play_ = initialise([&](void** out) { return qz9_play_init(com(), stream, &options, out, &found_); }, Release(qz9_play_exit));
+    play_ = initialise([&](void** out) { return qz9_play_init(com(), stream, &options, out, &found_); },
+                       Release(qz9_play_exit));
 }
 
 Handle File::meta(qz9_com_container_type container) const {
