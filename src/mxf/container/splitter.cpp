@@ -53,7 +53,7 @@ bool isElementOf(const KLVKeyPattern& pattern, const KLVKey& key, Types... types
 
 } // namespace
 
-struct MXFGCSplitter::Collectors {
+struct VEXA_LOCAL MXFGCSplitter::Collectors {
     SystemElementCollector system;
     EssenceElementCollector essence;
 };

@@ -7,7 +7,7 @@
 
 namespace vexa {
 
-struct MXFRewriter::Rewriters {
+struct VEXA_LOCAL MXFRewriter::Rewriters {
     Rewriters(MXFRewriter& owner, std::iostream& stream) : file(stream), essence(owner, file) {}
 
     RewrittenFile file;
