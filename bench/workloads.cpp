@@ -166,6 +166,15 @@ void read(std::string_view job, const char* path, std::uint64_t number) {
     } else if (job == "seek") {
         const auto reader = createVEXARandomReader(file);
         deliver(*reader, [&] { reader->readEssence(0, number); });
+    } else if (job == "seeks") {
+        // Fetches edit units all over the file, out of order, once it is open: the cost of a random read.
+        constexpr std::uint64_t fetches = 1000;
+        constexpr std::uint64_t stride = 7919; // a prime, so that the fetches visit every part of the file
+        const auto reader = createVEXARandomReader(file);
+        deliver(*reader, [&] {
+            for (std::uint64_t fetch = 0; fetch < fetches; ++fetch)
+                reader->readEssence(0, fetch * stride % number);
+        });
     } else {
         const auto reader = createVEXAMP4RandomReader(file);
         deliver(*reader, [&] { reader->readMetadata(VEXARandomReader::defaultPartition); });
