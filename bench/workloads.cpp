@@ -49,7 +49,7 @@ public:
     }
 
     bool nextEditUnit() override {
-        constexpr std::size_t soundSize = 3 * 1920;
+        constexpr std::size_t soundSize = std::size_t{3} * 1920;
         std::size_t pictureSize = 0;
         if (!(sizes_ >> pictureSize))
             return false;

@@ -66,7 +66,7 @@ public:
     explicit ModelBuilder(const ModelContext& context) : context_(context), metadata_(context.metadata) {}
 
     std::shared_ptr<Preface> build() {
-        const auto preface = makePreface();
+        auto preface = makePreface();
         preface->addIdentification(makeIdentification());
         preface->setContentStorage(makeContentStorage());
         if (textSegment_) {

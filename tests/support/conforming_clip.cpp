@@ -22,7 +22,7 @@ void describeSound(VEXADefaultMetadata& metadata) {
 } // namespace
 
 std::shared_ptr<ClipSource> conformingClip(VEXAEssenceFormat::Enum format) {
-    const auto clip = sampleClip(format);
+    auto clip = sampleClip(format);
     VEXADefaultMetadata& metadata = *clip->metadata;
     const EssenceFamily family = essenceFamily(format);
     metadata.productIdentification.productUID = CountingUIDGenerator::uid(99);
@@ -44,7 +44,7 @@ std::shared_ptr<ClipSource> conformingClip(VEXAEssenceFormat::Enum format) {
 }
 
 std::shared_ptr<ClipSource> conformingAVCIntraClip(VEXAEssenceFormat::Enum format) {
-    const auto clip = conformingClip(format);
+    auto clip = conformingClip(format);
     makeAVCIntra(*clip);
     clip->metadata->profileConstraint = avcIntraConstraint;
     clip->metadata->nrtDescriptiveMetadata.clear();
@@ -53,7 +53,7 @@ std::shared_ptr<ClipSource> conformingAVCIntraClip(VEXAEssenceFormat::Enum forma
 }
 
 std::shared_ptr<ClipSource> conformingStudioClip(bool rgb) {
-    const auto clip = conformingClip(VEXAEssenceFormat::mpegAES3);
+    auto clip = conformingClip(VEXAEssenceFormat::mpegAES3);
     makeStudioProfile(*clip);
     clip->metadata->rgbPictureEssence = rgb;
     clip->metadata->profileAndLevel = rgb ? 0xE3 : 0xE2;

@@ -27,7 +27,8 @@ struct VEXA_API MXFUID {
     constexpr bool isZero() const { return bytes == zero().bytes; }
 
     /// Compares bytewise.
-    constexpr auto operator<=>(const MXFUID&) const = default;
+    // The 0 that clang-tidy 14 sees here is that of the rewritten comparisons, not a null pointer.
+    constexpr auto operator<=>(const MXFUID&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// A fresh random UUID. Throws `util::assertion_failure` when the platform cannot supply one.

@@ -24,7 +24,8 @@ void ContentStorageFactory::codeProperties(std::shared_ptr<const MetadataRoot> o
     if (!essenceContainerDataFirst_)
         return SetFactory::codeProperties(object, properties, children);
     checkObject(object.get());
-    MetadataObjectFactory::codeProperties(object, properties, children);
+    // The base's properties without this level's table, which follows in reverse.
+    MetadataObjectFactory::codeProperties(object, properties, children); // NOLINT(bugprone-parent-virtual-call)
     for (auto property = contentStorageTable.rbegin(); property != contentStorageTable.rend(); ++property)
         property->code(*property, *object, properties, children);
 }

@@ -2,6 +2,8 @@
 #include "nrt/codec_names/spelling.h"
 #include "nrt/values/aspect.h"
 
+#include <cmath>
+
 namespace vexa {
 namespace {
 
@@ -76,7 +78,7 @@ const KnownFormat* findFormat(VEXAMasterMetadata& master) {
 /// "5.8" or "6".
 std::string thousandsText(std::uint32_t width) {
     const auto inUnitsOf = [&](double unit) {
-        return static_cast<std::uint32_t>(static_cast<float>(width) / unit + 0.5);
+        return static_cast<std::uint32_t>(std::lround(static_cast<float>(width) / unit));
     };
     if (const std::uint32_t hundreds = inUnitsOf(100); hundreds % 10 >= 2 && hundreds % 10 <= 8)
         return std::to_string(hundreds / 10) + '.' + std::to_string(hundreds % 10);

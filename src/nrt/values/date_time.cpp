@@ -19,7 +19,7 @@ std::uint8_t readFraction(TextCursor& cursor) {
     const auto value = cursor.readInteger<std::uint32_t>();
     const auto digits = static_cast<std::int64_t>(before - cursor.rest().size());
     cursor.expect(digits <= 6);
-    return static_cast<std::uint8_t>(value * 250 / powerOfTen(digits));
+    return static_cast<std::uint8_t>(std::uint64_t{value} * 250 / powerOfTen(digits));
 }
 
 /// Moves a time whose fields may lie beyond their ranges. False when the year no longer fits.

@@ -1,7 +1,6 @@
 #include "toolkit/devices/sector_reader.h"
 
 #include <algorithm>
-#include <bit>
 #include <memory>
 
 namespace vexa {
@@ -15,7 +14,7 @@ std::int64_t SectorReader::read(std::int64_t position, std::span<char> target, s
     const std::size_t wanted = static_cast<std::size_t>(offset) + std::min(target.size(), limit);
     const std::size_t size = (wanted + sector - 1) / sector * sector;
 
-    if (offset == 0 && size <= target.size() && std::bit_cast<std::uintptr_t>(target.data()) % sector == 0)
+    if (offset == 0 && size <= target.size() && reinterpret_cast<std::uintptr_t>(target.data()) % sector == 0)
         return file_.read(position, target.first(size));
     fetch(position - offset, size);
     return copyHeld(position, target);

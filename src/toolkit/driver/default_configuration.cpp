@@ -251,7 +251,7 @@ std::uint64_t VEXADefaultDriverConfiguration::getHeaderMetadataByteCount(const K
 // Index
 
 std::uint64_t VEXADefaultDriverConfiguration::getIndexByteCount(std::uint64_t byteCount) {
-    constexpr std::uint64_t blockSize = 512 * 1024;
+    constexpr std::uint64_t blockSize = std::uint64_t{512} * 1024;
     const IndexRoom room = pimpl_->policy().indexRoom;
     const KLVKey& key = pimpl_->partitionKey;
     const bool inHeader = isHeaderPartitionKey(key);

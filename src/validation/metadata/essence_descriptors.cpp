@@ -55,11 +55,13 @@ public:
     void checkPicture(const PictureDescriptor* picture, const MetadataRoot& holder) {
         if (!Reporter(context_, &holder).requirePresent(picture != nullptr, "PictureDescriptor"))
             return;
+        // The analyzer cannot see that requirePresent returns false for a null picture.
+        const PictureDescriptor& present = *picture; // NOLINT(clang-analyzer-core.NullDereference)
         const PictureExpectation expected{profile_.version, profile_.timeline, profile_.pictureContainer};
         if (isOneOf(profile_.family, Family::mpeg, Family::avc, Family::hevc))
-            validatePictureCoding(*picture, expected, tracks_, xmlState_, context_);
+            validatePictureCoding(present, expected, tracks_, xmlState_, context_);
         else
-            validatePictureDescriptor(*picture, expected, tracks_, context_);
+            validatePictureDescriptor(present, expected, tracks_, context_);
     }
 
 private:

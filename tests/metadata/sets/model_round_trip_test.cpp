@@ -20,7 +20,7 @@ using test::propertyLabel;
 
 template <typename T, typename Base>
 std::shared_ptr<T> as(const std::shared_ptr<Base>& object) {
-    const auto result = std::dynamic_pointer_cast<T>(object);
+    auto result = std::dynamic_pointer_cast<T>(object);
     util::checkPresent(result, "object has the expected class");
     return result;
 }
@@ -30,7 +30,7 @@ std::shared_ptr<SoundDescriptor> labelledSound() {
     group->setTagSymbol(L"sgST");
     const auto channel = AudioChannelLabelSubDescriptor::create();
     channel->setSoundfieldGroup(group->getLinkID());
-    const auto sound = SoundDescriptor::create();
+    auto sound = SoundDescriptor::create();
     sound->addGenericSubDescriptor(group);
     sound->addGenericSubDescriptor(channel);
     return sound;

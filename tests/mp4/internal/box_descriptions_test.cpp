@@ -155,6 +155,10 @@ TEST(BoxPrivate, FollowsPairsIntoMetadataStreams) {
     EXPECT_EQ(s.get(qz9_play_get_mtdt_entry_info, mtdt, 1U).flag, 1);
     EXPECT_EQ(s.get(qz9_play_find_mtdf_entry, mtdf, 1U, 3U, qz9_any, qz9_any_second_field, &index).firstField, 0x123);
     EXPECT_EQ(s.get(qz9_play_get_mtdt_entry_list_info, mtdt, 1U).pairCount, 1U);
+    const auto pair = s.get(qz9_play_get_mtdt_entry_list_item, mtdt, 1U, 1U);
+    EXPECT_EQ(std::pair(pair.first, pair.second), std::pair(42U, 1U));
+    EXPECT_EQ(s.code(qz9_play_get_mtdt_entry_list_item, mtdt, 1U, 0U), invalidArgument);
+    EXPECT_EQ(s.code(qz9_play_get_mtdt_entry_list_item, mtdt, 1U, 2U), notFound);
     EXPECT_EQ(s.get(qz9_play_get_mtsm_table_entry_by_mtdt, mtdt, 1U, 1U, mtsm, &index), (qz9_word_triple{6, 7, 8}));
     EXPECT_EQ(s.body(3, qz9_play_get_mtsm_dsi_body, mtsm, 1U, 1U), "dsi");
     EXPECT_EQ(s.body(3, qz9_play_get_mtsm_dref_entry_location, mtsm, 1U, 1U), "at" + zeros(1));

@@ -247,7 +247,7 @@ TEST(BoxFragments, AThinnedAndUnsortedIndexStillShortensTheWalk) {
     Data file = fragmented;
     Data points;
     for (std::uint64_t i = 0; i < count; ++i) {
-        points = accessPoint(40 + 10 * i, file.size()) + points;
+        points.insert(0, accessPoint(40 + 10 * i, file.size()));
         file += fragment(run(1));
     }
     Session s(file + trailer(points), {80000, 10, 0, 0, 0});

@@ -32,14 +32,14 @@ ItemLocations::Item ItemLocations::readItem(Cursor& in) const {
     const std::uint32_t declaredCount = in.u16();
     info.extentCount = extentSize() == 0 ? declaredCount : clampCount(declaredCount, in.remaining(), extentSize());
     const Item item{info, in};
-    in.skip(info.extentCount * extentSize());
+    in.skip(std::uint64_t{info.extentCount} * extentSize());
     return item;
 }
 
 qz9_play_iloc_extent_info ItemLocations::extent(std::uint32_t item, std::uint32_t n) const {
     auto [info, in] = nth(items_, item);
     require(n <= info.extentCount, notFound);
-    in.skip((n - 1) * extentSize());
+    in.skip(std::uint64_t{n - 1} * extentSize());
     return {in.number(indexSize()), in.number(info_.offsetSize), in.number(info_.lengthSize)};
 }
 

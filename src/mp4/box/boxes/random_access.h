@@ -11,7 +11,8 @@ struct AccessPoint {
     std::uint32_t run;
     std::uint32_t sample;
 
-    auto operator<=>(const AccessPoint&) const = default;
+    // The 0 that clang-tidy 14 sees here is that of the rewritten comparisons, not a null pointer.
+    auto operator<=>(const AccessPoint&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// A "tfra" box, whose entries stay in the file.

@@ -118,7 +118,7 @@ qz9_retcode qz9_play_get_mtdt_entry_list_item(qz9_play_t play, void* mtdt, std::
     return call({play, mtdt, n, pair, item}, [&] {
         withPairTable(play, entryOf(mtdt, n), [&](qz9_play_mtdt_list_info head, Cursor pairs) {
             require(pair <= head.pairCount, notFound);
-            pairs.skip((pair - 1) * pairSize);
+            pairs.skip(std::uint64_t{pair - 1} * pairSize);
             *item = {pairs.u32(), pairs.u32()};
         });
     });
