@@ -212,7 +212,7 @@ TEST(KLVReader, LimitsTheNestingOfUniversalSets) {
     const auto failureAtDepth = [](int depth) {
         std::string sets;
         for (std::uint64_t size = 0; depth-- > 0; size += 19)
-            sets = hexOf(universalSetKey) + "82" + util::toHex(size, 4) + sets;
+            sets.insert(0, hexOf(universalSetKey) + "82" + util::toHex(size, 4));
         PipeStream input(hex(sets + sets));
         RecordingKLVHandler handler;
         return failureOf(input, handler);

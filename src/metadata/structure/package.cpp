@@ -42,7 +42,8 @@ void SourcePackageFactory::codeProperties(std::shared_ptr<const MetadataRoot> ob
     checkObject(object.get());
     for (const PropertyRow& property : sourcePackageTable)
         property.code(property, *object, properties, children);
-    GenericPackageFactory::codeProperties(object, properties, children);
+    // The base's properties after this level's table, not before it.
+    GenericPackageFactory::codeProperties(object, properties, children); // NOLINT(bugprone-parent-virtual-call)
 }
 
 } // namespace vexa

@@ -268,8 +268,9 @@ void validatePreface(const MetadataModel& model, VEXACrossValidator& cross, XMLM
                      const CheckContext& context) {
     const MetadataRoot* first = model.empty() ? nullptr : model.front().get();
     const auto* preface = dynamic_cast<const Preface*>(first);
+    // The analyzer cannot see that requirePresent returns false for a null preface.
     if (Reporter(context, first).requirePresent(preface != nullptr, "Preface"))
-        PrefaceCheck(*preface, cross, xmlState, context).run();
+        PrefaceCheck(*preface, cross, xmlState, context).run(); // NOLINT(clang-analyzer-core.NonNullParamChecker)
 }
 
 } // namespace vexa
