@@ -36,7 +36,7 @@ namespace {
 using Path = std::filesystem::path;
 
 std::shared_ptr<VEXADefaultMetadata> describeClip(const MXFUID& productUID, std::int64_t frames) {
-    const auto clip = std::make_shared<VEXADefaultMetadata>();
+    auto clip = std::make_shared<VEXADefaultMetadata>();
     clip->productIdentification = {L"Example Ltd", L"Recorder", {}, L"1.0", productUID};
     clip->essenceFormat = VEXAEssenceFormat::d10;
     clip->editRate = rate25;

@@ -104,6 +104,7 @@ protected:
 
     void expectDisplayOrder(const std::vector<MXFIndexEntry>& entries) const {
         std::vector<std::size_t> indexed;
+        indexed.reserve(entries.size());
         for (const MXFIndexEntry& entry : entries)
             indexed.push_back(indexed.size() + static_cast<std::size_t>(entry.temporalOffset));
         EXPECT_EQ(indexed, displayOrder);

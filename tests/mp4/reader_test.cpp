@@ -49,7 +49,7 @@ TEST(Mp4Reader, PresentsOnePartitionAModelWithXmlAndAnEmptyIndex) {
 
 TEST(Mp4Reader, TheFirstSampleGivesTheStartTimecode) {
     constexpr std::int64_t seconds = (10 * 60 + 20) * 60 + 30;
-    constexpr std::int64_t droppedFrames = 2 * (620 - 62);
+    constexpr std::int64_t droppedFrames = std::int64_t{2} * (620 - 62);
     const std::tuple<std::uint32_t, std::uint32_t, Data, std::int64_t, bool> cases[] = {
         {25, 1, ltcItem(4), seconds * 25 + 4, false},
         {50, 1, ltcItem(49, 50), seconds * 50 + 49, false},

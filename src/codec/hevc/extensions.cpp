@@ -55,7 +55,8 @@ void parsePpsRangeExtension(NALReader& reader, PictureParameters& pps) {
     if (pps.chroma_qp_offset_list_enabled_flag) {
         reader.skip_codes(1); // diff_cu_chroma_qp_offset_depth
         const auto chroma_qp_offset_list_len_minus1 = static_cast<std::uint8_t>(reader.read_ue());
-        reader.skip_codes(2 * (chroma_qp_offset_list_len_minus1 + 1U)); // cb_qp_offset_list, cr_qp_offset_list
+        // cb_qp_offset_list, cr_qp_offset_list
+        reader.skip_codes(std::uint64_t{2} * (chroma_qp_offset_list_len_minus1 + 1U));
     }
     reader.skip_codes(2); // log2_sao_offset_scale_luma, log2_sao_offset_scale_chroma
 }

@@ -86,7 +86,7 @@ void parseProfileTierLevel(NALReader& reader, unsigned maxNumSubLayersMinus1) {
         subLayerBits += reader.read_flag() ? profileBits : 0; // sub_layer_profile_present_flag
         subLayerBits += reader.read_flag() ? levelBits : 0;   // sub_layer_level_present_flag
     }
-    reader.skip(2 * (flagPairCount - maxNumSubLayersMinus1)); // reserved_zero_2bits
+    reader.skip(std::uint64_t{2} * (flagPairCount - maxNumSubLayersMinus1)); // reserved_zero_2bits
     reader.skip(subLayerBits);
 }
 
@@ -128,7 +128,7 @@ void parseVuiParameters(NALReader& reader, unsigned maxNumSubLayersMinus1) {
 
 void parseSubLayerOrderingInfo(NALReader& reader, unsigned maxNumSubLayersMinus1) {
     const bool sub_layer_ordering_info_present_flag = reader.read_flag();
-    const unsigned subLayers = sub_layer_ordering_info_present_flag ? maxNumSubLayersMinus1 + 1 : 1;
+    const std::uint64_t subLayers = sub_layer_ordering_info_present_flag ? maxNumSubLayersMinus1 + 1 : 1;
     reader.skip_codes(3 * subLayers); // max_dec_pic_buffering_minus1, max_num_reorder_pics, max_latency_increase_plus1
 }
 

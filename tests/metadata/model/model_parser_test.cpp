@@ -28,6 +28,7 @@ TEST_F(ModelParser, TheOrderOfTheSetsChangesOnlyTheReports) {
     std::vector<std::size_t> order{0, 1, 2, 3, 4};
     while (std::next_permutation(order.begin(), order.end())) {
         std::vector<MXFPrimedSet> shuffled;
+        shuffled.reserve(order.size());
         for (const std::size_t index : order)
             shuffled.push_back(sets[index]);
         const ParsedModel parsed = modelFromSets(shuffled, registry);

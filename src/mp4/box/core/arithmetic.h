@@ -18,7 +18,8 @@ inline std::optional<std::uint64_t> addSigned(std::uint64_t a, std::int64_t b) {
 
 /// value * multiplier / divisor, rounded down; `overflow` only when the quotient itself exceeds 64 bits.
 inline std::uint64_t rescale(std::uint64_t value, std::uint32_t divisor, std::uint32_t multiplier) {
-    require(divisor != 0, invalidArgument);
+    if (divisor == 0) // Not require(), whose throw the analyzer loses when it does not inline the call.
+        fail(invalidArgument);
     const std::uint64_t whole = value / divisor;
     require(multiplier == 0 || whole <= UINT64_MAX / multiplier, overflow);
     return add(whole * multiplier, value % divisor * multiplier / divisor);
