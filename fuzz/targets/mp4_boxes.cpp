@@ -130,7 +130,7 @@ void askEverything(const Caller& caller) {
 
 void fuzz(ByteSpan input) {
     const auto bit = [&](int number) { return static_cast<std::uint32_t>(input.size() >> number & 1); };
-    const mp4::Session session(asString(input), {bit(0) * 20000, bit(0) * 50, bit(1), 0, bit(2)});
+    const mp4::Session session(asString(input), {std::uint64_t{bit(0)} * 20000, bit(0) * 50, bit(1), 0, bit(2)});
     for (std::uint32_t track = 0; session.opened == mp4::ok && track <= 2; ++track) {
         qz9_play_use_track(session.play, track);
         for (const std::uint32_t entry : {2U, 1U, 0U})

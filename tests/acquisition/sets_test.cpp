@@ -180,7 +180,9 @@ TEST(UserDefinedAcquisitionMetadata, IdentifierOrdersTheUserItems) {
         object->setUDAMSetIdentifier(internalize<KLVKey>(hex(identifier)));
         for (const int tag : {0xE20D, 0xE005, 0x8007, 0xE201, 0xE001, 0xE20A})
             object->setDarkProperty(darkAcquisitionMetadataKey(static_cast<std::uint16_t>(tag)), {});
-        EXPECT_EQ(code({object}), klvItem(localSet(userDefined, "E000 0010" + identifier + items))) << identifier;
+        EXPECT_EQ(code({object}),
+                  klvItem(localSet(userDefined, std::string("E000 0010").append(identifier).append(items))))
+            << identifier;
     }
 }
 

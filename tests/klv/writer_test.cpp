@@ -16,7 +16,7 @@ protected:
     KLVWriter() { writer.startStream(true); }
 
     Bytes takeOutput() {
-        const Bytes bytes = bytesOf(output.str());
+        Bytes bytes = bytesOf(output.str());
         output.str("");
         return bytes;
     }

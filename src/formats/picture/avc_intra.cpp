@@ -109,6 +109,8 @@ std::uint8_t avcIntraClass(MXFRational editRate, std::uint32_t bitRate, const Pi
     const std::uint64_t lines = frameHeight(pictureSize, progressive);
     const auto* found = findRow(intraClasses, [&](const IntraClass& row) {
         const std::uint32_t bytes = avcIntraFrameSize(row.number, lines, rate);
+        // The analyzer does not see that the size is 0 for any rate but 24, 25, 30, 50 and 60.
+        // NOLINTNEXTLINE(clang-analyzer-core.DivideZero)
         return bytes != 0 && bytes == bitRate / 8 / rate && row.raster(lines)->width == pictureSize.first;
     });
     return found ? found->number : 0;
