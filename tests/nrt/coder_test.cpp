@@ -111,7 +111,7 @@ TEST(NRTCoder, WritesAFullRecordWhateverTheLocale) {
     EXPECT_EQ(document.events, expected);
     for (const auto& [name, uri] : document.namespaces) {
         const std::string prefix = name.find(':') == name.npos ? "" : name.substr(0, 3);
-        EXPECT_THAT(expected, testing::Contains('+' + prefix + ' ' + uri)) << name;
+        EXPECT_THAT(expected, testing::Contains(std::string("+").append(prefix).append(" ").append(uri))) << name;
     }
 }
 

@@ -86,6 +86,7 @@ TEST(Threads, IndependentReadersAndWritersDoNotDisturbEachOther) {
     constexpr int threadCount = 8;
     std::latch start(threadCount);
     std::vector<std::future<Transcript>> threads;
+    threads.reserve(threadCount);
     for (int i = 0; i < threadCount; ++i) {
         threads.push_back(std::async(std::launch::async, [&] {
             start.arrive_and_wait();

@@ -10,7 +10,8 @@ Bytes& startValue(const PropertyRow& row, MXFPropertyMap& properties) {
 
 void codeReference(const PropertyRow& row, const MetadataRoot* target, MXFPropertyMap& properties) {
     row.name.checkPresent(target != nullptr);
-    encode(startValue(row, properties), target->getInstanceUID());
+    // The analyzer cannot see that checkPresent throws for a null target.
+    encode(startValue(row, properties), target->getInstanceUID()); // NOLINT(clang-analyzer-core.CallAndMessage)
 }
 
 void codeChild(const PropertyRow& row, const StrongReference& child, MXFPropertyMap& properties,

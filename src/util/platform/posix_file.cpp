@@ -117,7 +117,7 @@ std::int64_t File::read(std::int64_t position, std::span<char> target) {
 void File::write(std::int64_t position, std::span<const char> source) {
     // Some file systems let these pass, and a program must not come to rely on that.
     const auto extent =
-        static_cast<std::uintptr_t>(position) | source.size() | std::bit_cast<std::uintptr_t>(source.data());
+        static_cast<std::uintptr_t>(position) | source.size() | reinterpret_cast<std::uintptr_t>(source.data());
     if (unbuffered_ && extent % static_cast<std::uintptr_t>(sectorSize_) != 0)
         fail("write", EINVAL);
 
