@@ -1,11 +1,11 @@
 #include "support/clip_source.h"
 #include "support/pipe_stream.h"
 #include "support/recorders.h"
+#include "vexa/klv/ber_length.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 namespace vexa::test {
@@ -37,15 +37,6 @@ bool isEssence(const Bytes& file, const Triplet& triplet) {
     return offsetOf(hex("06.0e.2b.34.01.02.01"), ByteSpan(file).subspan(triplet.key, sizeof(KLVKey))) == 0;
 }
 
-/// Every kind of place in each triplet after the header partition's sets: in and after its key, length and value.
-std::set<std::size_t> cutsIn(const Bytes& file, const std::vector<Triplet>& triplets) {
-    const auto firstElement = std::ranges::find_if(triplets, [&](const Triplet& t) { return isEssence(file, t); });
-    std::set<std::size_t> cuts{triplets.front().end, firstElement->key / 8};
-    for (const auto& [key, value, end] : std::span(firstElement - 3, triplets.end()))
-        cuts.insert({key + 1, key + sizeof(KLVKey), value - 1, value, (value + end) / 2, end - 1, end});
-    return cuts;
-}
-
 /// The elements that the sequential reader delivers before it comes to the end of a stream, or fails there.
 std::vector<Bytes> salvage(std::shared_ptr<std::istream> stream) {
     const auto essence = std::make_shared<RecordingGCHandler>();
@@ -70,10 +61,13 @@ void expectEveryWholeElementAfterAnyCut(const Bytes& file, const ClipSource& cli
         std::ranges::move(clip.elementsOf(unit), std::back_inserter(written));
     ASSERT_TRUE(salvage(streamOf(file)) == written);
 
-    const std::vector<Triplet> triplets = tripletsOf(file);
-    for (const std::size_t cut : cutsIn(file, triplets)) {
-        const auto whole =
-            std::ranges::count_if(triplets, [&](const Triplet& t) { return t.end <= cut && isEssence(file, t); });
+    std::vector<std::size_t> elementEnds;
+    for (const Triplet& triplet : tripletsOf(file)) {
+        if (isEssence(file, triplet))
+            elementEnds.push_back(triplet.end);
+    }
+    for (std::size_t cut = 0; cut <= file.size(); ++cut) {
+        const auto whole = std::ranges::upper_bound(elementEnds, cut) - elementEnds.begin();
         const std::span expected(written.begin(), written.begin() + whole);
         const ByteSpan remains = ByteSpan(file).first(cut);
         ASSERT_TRUE(std::ranges::equal(salvage(streamOf(remains)), expected)) << "file cut at " << cut;
@@ -83,29 +77,54 @@ void expectEveryWholeElementAfterAnyCut(const Bytes& file, const ClipSource& cli
 }
 
 TEST(CutRecording, YieldsEveryWholeElementAndNoOther) {
-    struct ShortPartitions : VEXADefaultDriverConfiguration {
-        bool shouldCreateNewIndexSegment(VEXASource::Buffer, std::int64_t units) override { return units == 3; }
-        std::uint64_t getHeaderMetadataByteCount(const KLVKey& key, VEXAMetadataHandler& handler) override {
-            constexpr std::uint64_t ample = 15872;
-            return std::min(VEXADefaultDriverConfiguration::getHeaderMetadataByteCount(key, handler), ample);
+    // Small files, so that a cut can be tried at every byte: no alignment, and no room kept for more metadata.
+    struct Tight : VEXADefaultDriverConfiguration {
+        explicit Tight(std::int64_t units = 0) : unitsInSegment(units) {}
+
+        std::uint32_t getKAGSize() override { return 1; }
+        std::uint32_t getIndexSegmentByteCount() override { return 256; }
+        std::uint64_t getIndexByteCount(std::uint64_t byteCount) override {
+            const std::uint64_t room = VEXADefaultDriverConfiguration::getIndexByteCount(byteCount);
+            return room == 0 ? 0 : std::max<std::uint64_t>(byteCount, getIndexSegmentByteCount());
         }
+        bool shouldCreateNewIndexSegment(VEXASource::Buffer, std::int64_t units) override {
+            return units == unitsInSegment;
+        }
+        std::uint64_t getHeaderMetadataByteCount(const KLVKey& key, VEXAMetadataHandler& handler) override {
+            if (VEXADefaultDriverConfiguration::getHeaderMetadataByteCount(key, handler) == 0)
+                return 0;
+            const auto model = getMetadataModel(std::make_shared<CountingUIDGenerator>());
+            const auto [primer, sets] = handler.modelSize(model, berFourByteForm);
+            return primer + sets;
+        }
+
+        std::int64_t unitsInSegment;
     };
     const struct {
         Format::Enum format;
         std::int64_t length;
         std::int64_t duration;
+        std::int64_t unitsInSegment;
+        bool studio;
     } cases[] = {
-        {Format::mpegAES3, 4, unknownDuration}, // an index in front of the essence of a body partition
-        {Format::hevcAES3, 4, 4},               // partitions of their own for the index, and a promised footer
-        {Format::dvWave, 2, 2},                 // constant size, all in the header partition
+        {Format::mpegAES3, 2, unknownDuration, 1, false}, // an index in front of the essence of each body partition
+        {Format::hevcAES3, 2, 2, 3, false}, // partitions of their own for the index, and a promised footer
+        {Format::mpegAES3, 2, 2, 0, true},  // constant size, all in the header partition
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(util::toHex(test.format, 4));
+        SCOPED_TRACE(util::toHex(test.format, 4) + (test.studio ? " studio profile" : ""));
         const auto clip = sampleClip(test.format);
+        clip->metadata->channelCount = 1;
+        clip->metadata->quantizationBits = 16;
+        if (test.studio) {
+            makeStudioProfile(*clip);
+            clip->metadata->bitRate = 40'000;
+        }
         clip->length = test.length;
         clip->metadata->duration = test.duration;
         clip->segmented = !clip->cbe;
-        expectEveryWholeElementAfterAnyCut(fileFrom(clip, std::make_shared<ShortPartitions>()), *clip);
+        clip->fillWithPatterns(Tight());
+        expectEveryWholeElementAfterAnyCut(fileFrom(clip, std::make_shared<Tight>(test.unitsInSegment)), *clip);
     }
 }
 
