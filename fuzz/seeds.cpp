@@ -1,8 +1,10 @@
 // Writes the seeds that the kit can make itself into folders below the current one.
 
 #include "nrt/documents.h"
+#include "picture_run.h"
 #include "support/clip_source.h"
 #include "support/mp4_clip.h"
+#include "support/recorders.h"
 #include "vexa/acquisition/camera_unit_metadata.h"
 #include "vexa/acquisition/exif_gps_metadata.h"
 #include "vexa/acquisition/lens_unit_metadata.h"
@@ -13,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace vexa::test {
 namespace {
@@ -24,11 +27,16 @@ constexpr Format::Enum formats[] = {Format::d10,      Format::dvAES3,   Format::
                                     Format::rvelAES3, Format::hevcFloat};
 
 void save(const std::string& folder, ByteSpan seed) {
-    constexpr std::size_t largest = 24'000; // Frames of constant size are cut off.
     static int count = 0;
     std::filesystem::create_directories(folder);
-    std::ofstream(folder + '/' + std::to_string(++count), std::ios::binary)
-        << asString(seed.first(std::min(seed.size(), largest)));
+    std::ofstream(folder + '/' + std::to_string(++count), std::ios::binary) << asString(seed);
+}
+
+/// Saves a file, which must deliver essence when it is read from the start.
+void saveFile(ByteSpan file) {
+    if (readAll(streamOf(file))->essence.elements.empty())
+        throw std::runtime_error("a seed delivers no essence");
+    save("mxf", file);
 }
 
 /// Reserves little, so that mutations hit structure rather than fill.
@@ -46,27 +54,35 @@ struct Compact : Configuration {
 
 void saveFiles(Format::Enum format) {
     const auto clip = sampleClip(format);
-    clip->metadata->duration = clip->length = 4;
+    // Whole edit units even where each has the same size, which for most formats is large: two, or one of the
+    // largest pictures.
+    clip->metadata->duration = clip->length = !clip->cbe ? 4 : format == Format::uncompressedAES3 ? 1 : 2;
     clip->metadata->nrtDescriptiveMetadata = "<a/>";
-    save("mxf", fileFrom(clip, std::make_shared<Compact<VEXADefaultDriverConfiguration>>()));
+    saveFile(fileFrom(clip, std::make_shared<Compact<VEXADefaultDriverConfiguration>>()));
 
     const auto programme = std::make_shared<VEXADefaultAS11Metadata>();
     programme->shimName = L"UK DPP HD";
-    programme->parts = {{1, 1, 1, 2}};
+    programme->parts = {{1, 1, 0, clip->length}};
     clip->as11 = programme;
     clip->metadata->channelCount = format == Format::d10 ? 4 : 0;
     clip->segmented = !clip->cbe;
     if (clip->segmented)
-        save("mxf", fileFrom(clip, std::make_shared<Compact<VEXADefaultDriverConfiguration>>()));
+        saveFile(fileFrom(clip, std::make_shared<Compact<VEXADefaultDriverConfiguration>>()));
     if (format == Format::d10 || format == Format::avcWave)
-        save("mxf", fileFrom(clip, std::make_shared<Compact<VEXAAS11DriverConfiguration>>()));
+        saveFile(fileFrom(clip, std::make_shared<Compact<VEXAAS11DriverConfiguration>>()));
 }
 
 void savePictures(EssenceFamily family) {
+    const std::vector<Bytes> pictures = sampleGroupOfPictures(family);
+    if (pictures.empty())
+        return;
     Bytes run;
-    for (const Bytes& picture : sampleGroupOfPictures(family))
-        run = join({run, Bytes{static_cast<std::uint8_t>(picture.size())}, picture});
+    for (const Bytes& picture : pictures)
+        appendPicture(run, picture);
     save("pictures", join({run, run}));
+    // A picture whose last slice is as large as those of a real stream.
+    appendPicture(run, join({pictures.back(), Bytes(200'000, 0x5A)}));
+    save("pictures", run);
 }
 
 void saveAcquisitionSets() {
@@ -118,6 +134,8 @@ void saveDocument(Format::Enum format) {
 
 int main() {
     using namespace vexa::test;
+    for (const char* folder : {"mxf", "pictures", "nrt", "acquisition"})
+        std::filesystem::remove_all(folder);
     for (const auto format : formats) {
         saveFiles(format);
         savePictures(vexa::essenceFamily(format));

@@ -3,19 +3,43 @@
 #include "support/recorders.h"
 #include "vexa/formats/as11/as11_model.h"
 #include "vexa/formats/master_from_model.h"
+#include "vexa/util/check.h"
+#include "vexa/util/parse_error.h"
 
+#include <boost/core/demangle.hpp>
+
+#include <cstdlib>
 #include <exception>
+#include <iostream>
+#include <typeinfo>
 
 namespace vexa::test {
 
 /// Gives one input to the code under test. Each file in targets/ defines it.
 void fuzz(ByteSpan input);
 
-/// Runs a step that may refuse its input. What counts as a fault is a crash, a leak, a hang or a huge allocation.
+/// Whether an exception is one that the kit documents for bad input: a `klvutil::parse_error`, a
+/// `util::assertion_failure`, or a `std::runtime_error` of no derived type.
+inline bool isDocumented(const std::exception& error) {
+    return typeid(error) == typeid(std::runtime_error) || dynamic_cast<const klvutil::parse_error*>(&error) ||
+           dynamic_cast<const util::assertion_failure*>(&error);
+}
+
+/// Stops the run for an exception that no interface documents for bad input.
+[[noreturn]] inline void failWith(const std::exception& error) {
+    std::cerr << "undocumented exception " << boost::core::demangle(typeid(error).name()) << ": " << error.what()
+              << std::endl;
+    std::abort();
+}
+
+/// Runs a step that may refuse its input with a documented exception. Any other exception is a fault, and so are a
+/// crash, a leak, a hang and a huge allocation.
 void attempt(auto step) {
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (!isDocumented(error))
+            failWith(error);
     }
 }
 

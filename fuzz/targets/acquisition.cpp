@@ -7,5 +7,11 @@ void vexa::test::fuzz(ByteSpan input) {
     const auto parser = createMXFAcquisitionMetadataModelParser();
     parser->setErrorHandler(std::make_shared<RecordingErrorHandler>());
     const AcquisitionMetadataItems items{{klvMetadataItemType, Bytes(input.begin(), input.end())}};
-    attempt([&] { createMXFAcquisitionMetadataModelCoder()->code(parser->parse(items)); });
+    AcquisitionMetadataObjects objects;
+    try {
+        objects = parser->parse(items);
+    } catch (const klvutil::parse_error&) { // The only exception that the parser documents.
+        return;
+    }
+    attempt([&] { createMXFAcquisitionMetadataModelCoder()->code(objects); });
 }

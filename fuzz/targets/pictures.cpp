@@ -1,3 +1,4 @@
+#include "picture_run.h"
 #include "target.h"
 
 #include "vexa/codec/indexers.h"
@@ -8,7 +9,7 @@
 namespace vexa::test {
 namespace {
 
-// The input is a run of pictures, each after a byte that gives its size.
+// The input is a run of pictures, as `takePicture` reads it.
 template <typename Indexer>
 void index(ByteSpan input, decltype(&isMPEGKeyPicture) isKeyPicture) {
     const auto writer = createVEXAWriter(std::make_shared<std::ostringstream>());
@@ -16,9 +17,8 @@ void index(ByteSpan input, decltype(&isMPEGKeyPicture) isKeyPicture) {
     MXFIndexTableSegment segment;
     Indexer indexer(downstream, downstream, writer->getEssenceLocator(), segment, input.size() % 2 != 0);
     while (!input.empty()) {
-        const ByteSpan rest = input.subspan(1);
-        const Bytes picture(rest.begin(), rest.begin() + std::min<std::ptrdiff_t>(input[0], std::ssize(rest)));
-        input = rest.subspan(picture.size());
+        const ByteSpan taken = takePicture(input);
+        const Bytes picture(taken.begin(), taken.end()); // A copy, so that a read past its end is seen.
         attempt([&] {
             if (isKeyPicture(picture.data(), picture.data() + picture.size()))
                 indexer.flush();

@@ -307,6 +307,8 @@ TEST(NRTParser, RefusesWhatItCannotRead) {
         {"Duration", {{"value", "-2"}}, "valid UInt64"},
         {videoFrame, frame("R-VEL_I_ST_1K_1:1"), "valid videoCodec"},
         {videoFrame, frame("AVC_1920_1080_HP@L100"), "valid AVCProfileAndLevel"},
+        {videoFrame, frame("AVC100_1920_1080_H422IP@"), "valid AVCProfileAndLevel"},
+        {videoFrame, frame("HEVC_1920_1080_MP@"), "valid HEVCProfileAndLevel"},
         {correction + "SOPNode/Power", {}, "valid ASCCDLPower", "1 1e39 1"},
         {correction + "SOPNode/Offset", {}, "valid ASCCDLOffset", "1 inf 1"},
         {videoFrame, frame("JVQ45"), "valid videoCodec"},

@@ -17,7 +17,7 @@ namespace vexa {
 ///
 /// A text outside the format's vocabulary throws out of the event that carries it, and the reader must then abandon
 /// the document. The exception is a `util::assertion_failure`, except that a timecode that cannot exist throws
-/// `std::runtime_error`, and a codec name that ends in "@" `std::out_of_range`.
+/// `std::runtime_error`.
 ///
 /// Not every record survives a round trip: see createNonRealTimeMetadataCoder.
 VEXA_API std::shared_ptr<XMLContentHandler>

@@ -9,7 +9,7 @@ namespace vexa {
 
 ProfileText splitProfile(std::string_view name, const char* expectation) {
     const std::size_t separator = name.rfind('_'), at = name.rfind('@');
-    util::check(separator != name.npos && at != name.npos && at > separator, expectation);
+    util::check(separator != name.npos && at != name.npos && at >= separator + 2 && at + 2 <= name.size(), expectation);
     const std::string_view rest = name.substr(at + 2);
     std::string_view profile = name.substr(separator + 1, at - separator - 2);
     const bool intra = profile.ends_with('I');

@@ -15,7 +15,7 @@ struct ProfileText {
     std::string_view rest;    ///< What follows "P@L".
 };
 
-/// Throws `std::out_of_range` for a name that ends in "@".
+/// Throws `util::assertion_failure` with `expectation` for a name without "_", a profile and "P@L" in that order.
 ProfileText splitProfile(std::string_view name, const char* expectation);
 
 /// The level_idc of "41" or "5", for a codec that counts `step` for each tenth of a level.
