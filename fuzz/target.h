@@ -32,13 +32,15 @@ inline bool isDocumented(const std::exception& error) {
     std::abort();
 }
 
-/// Runs a step that may refuse its input with a documented exception. Any other exception is a fault, and so are a
-/// crash, a leak, a hang and a huge allocation.
+/// Runs a step that may refuse its input with a documented exception, or with one of the types `Also` that its
+/// interface documents besides. Any other exception is a fault, and so are a crash, a leak, a hang and a huge
+/// allocation.
+template <typename... Also>
 void attempt(auto step) {
     try {
         step();
     } catch (const std::exception& error) {
-        if (!isDocumented(error))
+        if (!isDocumented(error) && !(dynamic_cast<const Also*>(&error) || ...))
             failWith(error);
     }
 }
@@ -49,16 +51,17 @@ inline void interpret(const Recorders& read) {
     attempt([&] { createVEXAAS11Metadata(read.metadata.preface()); });
 }
 
-/// Asks a random reader for everything.
+/// Asks a random reader for everything; `Also` are as for `attempt`.
+template <typename... Also>
 void readAtRandom(auto& reader) {
     Recorders read(reader);
-    attempt([&] { reader.initialize(); });
-    attempt([&] { reader.readMetadata(reader.defaultPartition); });
+    attempt<Also...>([&] { reader.initialize(); });
+    attempt<Also...>([&] { reader.readMetadata(reader.defaultPartition); });
     interpret(read);
-    attempt([&] { reader.readIndex(0, true); });
+    attempt<Also...>([&] { reader.readIndex(0, true); });
     for (const std::uint64_t unit : {2U, 0U})
-        attempt([&] { reader.readEssence(0, unit, 2); });
-    attempt([&] { reader.reinitialize(true); });
+        attempt<Also...>([&] { reader.readEssence(0, unit, 2); });
+    attempt<Also...>([&] { reader.reinitialize(true); });
 }
 
 } // namespace vexa::test

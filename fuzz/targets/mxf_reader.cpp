@@ -1,11 +1,11 @@
 #include "target.h"
 
+// The input's size chooses the validation mode, so that a mutation of its bytes keeps the mode. Values above those of
+// the modes validate as `basic` does without mixed essence.
 void vexa::test::fuzz(ByteSpan input) {
-    for (std::uint32_t mode = VEXAValidationMode::none; mode <= VEXAValidationMode::basic; ++mode) {
-        const auto reader = createVEXAReader(streamOf(input), static_cast<VEXAValidationMode::Enum>(mode));
-        const Recorders read(*reader);
-        attempt([&] { reader->read(); });
-        if (mode == VEXAValidationMode::none)
-            interpret(read);
-    }
+    const auto mode = static_cast<VEXAValidationMode::Enum>(input.size() % (VEXAValidationMode::basic + 2));
+    const auto reader = createVEXAReader(streamOf(input), mode);
+    const Recorders read(*reader);
+    attempt([&] { reader->read(); });
+    interpret(read);
 }
