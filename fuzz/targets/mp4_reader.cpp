@@ -7,6 +7,5 @@
 #include <stdexcept>
 
 void vexa::test::fuzz(ByteSpan input) {
-    readAtRandom<boost::numeric::positive_overflow, std::invalid_argument>(
-        *createVEXAMP4RandomReader(streamOf(input)));
+    readAtRandom<boost::numeric::positive_overflow, std::invalid_argument>(*createVEXAMP4RandomReader(streamOf(input)));
 }

@@ -9,9 +9,9 @@ namespace vexa {
 /// item holds the timecode, the UMID and the KLV sets. It delivers no essence.
 ///
 /// The file is opened by the first call that needs it. One that cannot be opened throws, and the next call tries again.
-/// What a call cannot read throws `util::assertion_failure` for the most part, `boost::numeric::positive_overflow` for a
-/// value beyond what its MXF counterpart holds, and `std::invalid_argument` for a chroma format that has no subsampling.
-/// The two initialization handlers are not supported.
+/// What a call cannot read throws `util::assertion_failure` for the most part, `boost::numeric::positive_overflow`
+/// for a value beyond what its MXF counterpart holds, and `std::invalid_argument` for a chroma format that has no
+/// subsampling. The two initialization handlers are not supported.
 VEXA_API std::shared_ptr<VEXARandomReader> createVEXAMP4RandomReader(std::shared_ptr<std::istream> stream);
 
 } // namespace vexa
