@@ -8,6 +8,7 @@
 #include <vexa/mxf/structure/structure_handler.h>
 #include <vexa/toolkit/driver/driver.h>
 #include <vexa/toolkit/reader.h>
+#include <vexa/util/error_handler.h>
 
 #include <fstream>
 #include <iostream>
@@ -120,9 +121,23 @@ struct EssenceCounter : MXFGCUniformEssenceHandler {
     std::uint64_t bytes = 0;
 };
 
-/// Runs `read` with every handler set, and prints how much essence it delivered.
+/// Counts findings. A reader validates only when it has an error handler.
+struct FindingCounter : ErrorHandler {
+    void setLocator(const Locator&) override {}
+    void startStream() override {}
+    void endStream() override {}
+    void warning(const util::uuid&, const std::string&) override { ++findings; }
+    void error(const util::uuid&, const std::string&) override { ++findings; }
+    void fatalError(const util::uuid&, const std::string&) override { ++findings; }
+
+    std::uint64_t findings = 0;
+};
+
+/// Runs `read` with every handler set, and prints how much essence it delivered and how many findings it reported.
 void deliver(VEXAHandlerSlots& reader, auto read) {
     const auto essence = std::make_shared<EssenceCounter>();
+    const auto errors = std::make_shared<FindingCounter>();
+    reader.setErrorHandler(errors);
     reader.setStructureHandler(std::make_shared<DullMXFStructureHandler>());
     reader.setMetadataHandler(std::make_shared<DullVEXAMetadataHandler>());
     reader.setIndexHandler(std::make_shared<DullIndexHandler>());
@@ -130,7 +145,7 @@ void deliver(VEXAHandlerSlots& reader, auto read) {
     reader.setSDTICPSystemHandler(std::make_shared<DullMXFSDTICPSystemHandler>());
     reader.setEssenceHandler(essence);
     read();
-    std::cout << essence->bytes << " bytes of essence\n";
+    std::cout << essence->bytes << " bytes of essence, " << errors->findings << " findings\n";
 }
 
 /// Reads the inputs in blocks of 1 MiB, and writes the blocks if there is an output. The block starts on a page: some
