@@ -1,6 +1,7 @@
 #include "vexa/formats/picture/presets.h"
 
 #include "formats/model/picture_properties.h"
+#include "formats/picture/field_lines.h"
 #include "vexa/formats/edit_rate.h"
 #include "vexa/formats/essence/containers.h"
 #include "vexa/formats/picture/d10.h"
@@ -19,8 +20,10 @@ struct Preset {
     VideoLineMap lineMap;
 };
 
-constexpr Preset d10At625Lines{rate25, transferCharacteristics::bt470, 304, 288, {7, 320}};
-constexpr Preset d10At525Lines{rate29_97, transferCharacteristics::bt709, 256, 243, {7, 270}};
+constexpr Preset d10At625Lines{
+    rate25, transferCharacteristics::bt470, linesOf625Field.stored, linesOf625Field.displayed, {7, 320}};
+constexpr Preset d10At525Lines{
+    rate29_97, transferCharacteristics::bt709, linesOf525Field.stored, linesOf525Field.displayed, {7, 270}};
 constexpr Preset dvAt625Lines{rate25, transferCharacteristics::bt470, 288, 288, {23, 335}};
 constexpr Preset dvAt525Lines{rate29_97, transferCharacteristics::bt709, 240, 240, {23, 285}};
 

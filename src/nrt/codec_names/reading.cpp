@@ -1,3 +1,4 @@
+#include "formats/picture/field_lines.h"
 #include "nrt/codec_names/codec_names.h"
 #include "nrt/codec_names/spelling.h"
 #include "nrt/values/numbers.h"
@@ -196,8 +197,10 @@ void textToVideoCodec(std::string_view text, VEXADefaultMetadata& master, NonRea
 }
 
 std::uint32_t lineCountToDisplayHeight(Format::Enum format, std::uint32_t lineCount, bool progressive) {
-    if (format == Format::d10)
-        lineCount = lineCount == 608 ? 576 : 486;
+    if (format == Format::d10) {
+        const FieldLineCounts& field = lineCount == 2 * linesOf625Field.stored ? linesOf625Field : linesOf525Field;
+        lineCount = 2 * field.displayed;
+    }
     return progressive ? lineCount : lineCount / 2;
 }
 

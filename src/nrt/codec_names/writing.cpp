@@ -1,3 +1,4 @@
+#include "formats/picture/field_lines.h"
 #include "formats/picture/raw_profile.h"
 #include "nrt/codec_names/codec_names.h"
 #include "nrt/codec_names/spelling.h"
@@ -97,7 +98,7 @@ std::string videoCodecToText(const NonRealTimeMetadata& record) {
 std::uint64_t lineCountOf(VEXAMasterMetadata& master) {
     PictureSize size = master.getDisplaySize();
     if (master.getEssenceFormat() == VEXAEssenceFormat::d10)
-        size.second = size.second == 288 ? 304 : 256;
+        size.second = (size.second == linesOf625Field.displayed ? linesOf625Field : linesOf525Field).stored;
     return frameHeight(size, master.isProgressive());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/picture/field_lines.h"
 #include "validation/metadata/reporter.h"
 #include "vexa/formats/picture/geometry.h"
 #include "vexa/metadata/descriptors/picture_descriptor.h"
@@ -13,8 +14,8 @@ struct FieldLines {
     VideoLineMap firstLines;
 };
 
-inline constexpr FieldLines fieldOf525Lines{256, 243, {7, 270}};
-inline constexpr FieldLines fieldOf625Lines{304, 288, {7, 320}};
+inline constexpr FieldLines fieldOf525Lines{linesOf525Field.stored, linesOf525Field.displayed, {7, 270}};
+inline constexpr FieldLines fieldOf625Lines{linesOf625Field.stored, linesOf625Field.displayed, {7, 320}};
 
 /// Judges the stored, sampled and display sizes by the rules of an essence container. Throws
 /// `util::assertion_failure` when a rule needs a sampled or display size that is absent.
