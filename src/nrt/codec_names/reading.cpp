@@ -5,6 +5,7 @@
 #include "vexa/formats/picture/descriptor_values.h"
 #include "vexa/formats/picture/uncompressed.h"
 #include "vexa/formats/picture/vc3.h"
+#include "vexa/mxf/system/gwproxy_handler.h"
 
 namespace vexa {
 namespace {
@@ -165,7 +166,7 @@ void textToVideoCodec(std::string_view text, VEXADefaultMetadata& master, NonRea
         master.bitRate = dvBitRate;
         break;
     case gwProxy:
-        master.bitRate = 1'536'000;
+        master.bitRate = getGWProxyBitRate();
         break;
     case mpeg:
         record.cbgFlag = master.mpeg4StudioProfile = text.starts_with("MPEG4TrVo");
