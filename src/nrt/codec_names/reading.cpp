@@ -51,7 +51,7 @@ void parseTrVoChroma(std::string_view text, VEXADefaultMetadata& master) {
     master.subsampling = is422 ? subsampling422 : subsampling444;
     master.rgbPictureEssence = !is422 && text.find(rgb) != text.npos;
     master.xyzPictureEssence = !is422 && !master.rgbPictureEssence;
-    master.componentDepth = master.xyzPictureEssence ? 12 : 10;
+    master.componentDepth = master.xyzPictureEssence ? trVoXYZDepth : trVoDepth;
     if (is422)
         return;
     const std::size_t at = text.find(master.rgbPictureEssence ? rgb : xyz);
@@ -122,8 +122,8 @@ void completeMPEG(VEXADefaultMetadata& master) {
     const std::uint32_t height = master.displaySize.second;
     const bool is720p = master.progressive && height == 720;
     if (master.mpeg4StudioProfile) {
-        master.bitRate =
-            static_cast<std::uint32_t>(master.bitRate / (is720p ? 2 : 1) * roundedUpRate(master.editRate) / 30);
+        master.bitRate = static_cast<std::uint32_t>(master.bitRate / (is720p ? 2 : 1) * roundedUpRate(master.editRate) /
+                                                    trVoQualityFrameRate);
         master.componentDepth = 10;
         master.profileAndLevel = mpeg4StudioProfileAndLevel(master.displaySize, master.progressive, master.subsampling,
                                                             master.componentDepth, master.editRate, master.bitRate);

@@ -71,9 +71,16 @@ inline constexpr Spelling mpegHDProfiles[] = {{"MP@HL", MPEGProfileAndLevel::mai
                                               {"MP@H-14", MPEGProfileAndLevel::mainAtHigh1440},
                                               {"422P@HL", MPEGProfileAndLevel::profile422AtHigh}};
 
-/// With the bit rate of 1080 lines at 30 frames a second.
+/// The frame rate of the bit rates in `trVoQualities`.
+inline constexpr std::uint32_t trVoQualityFrameRate = 30;
+
+/// With the bit rate of 1080 lines at `trVoQualityFrameRate` frames a second.
 inline constexpr Spelling trVoQualities[] = {
     {"MPEG4TrVo_HQ", 900'000'000}, {"MPEG4TrVo_SQ", 450'000'000}, {"MPEG4TrVo_Lite", 225'000'000}};
+
+/// The component depth of TrVo pictures whose name states none, and of XYZ ones.
+inline constexpr std::uint32_t trVoDepth = 10;
+inline constexpr std::uint32_t trVoXYZDepth = 12;
 
 inline constexpr const char* validRawProfile = "valid UlvoRawProfileAndLevel";
 inline constexpr Spelling rawCameras[] = {{"Q19RAW", 0x300}, {"Q17RAW", 0x400}, {"Q19RAW", 0}};

@@ -44,7 +44,7 @@ std::string trVoChroma(VEXAMasterMetadata& master) {
     util::check(master.getSubsampling() == subsampling444 && (isRGB || master.isXYZPictureEssence()),
                 "valid TrVo subsampling/chroma");
     const std::uint32_t depth = master.getComponentDepth();
-    return (isRGB ? "444RGB" : "444XYZ") + (depth == (isRGB ? 10 : 12) ? "" : std::to_string(depth));
+    return (isRGB ? "444RGB" : "444XYZ") + (depth == (isRGB ? trVoDepth : trVoXYZDepth) ? "" : std::to_string(depth));
 }
 
 std::string trVoName(VEXAMasterMetadata& master) {
