@@ -22,6 +22,8 @@ constexpr int minSubnormalExponent = minNormalExponent - mantissaBits;
 constexpr std::uint8_t nonFiniteExponent = 31;
 constexpr std::uint32_t infinityBits = nonFiniteExponent << mantissaBits;
 constexpr std::uint32_t largestFiniteBits = infinityBits - 1;
+/// The least magnitude whose exponent would be that of infinity and NaN.
+constexpr auto magnitudeLimit = static_cast<float>(1U << (nonFiniteExponent - exponentBias));
 
 /// `value / divisor` to the nearest whole number, ties to even.
 std::uint64_t divideToNearest(std::uint64_t value, std::uint64_t divisor) {
@@ -86,7 +88,7 @@ std::string toText(Decimal decimal) {
 } // namespace
 
 bool isBinary16Range(float value) {
-    return !std::isfinite(value) || std::abs(value) < 65536.0F;
+    return !std::isfinite(value) || std::abs(value) < magnitudeLimit;
 }
 
 Binary16 toBinary16(float value) {

@@ -14,12 +14,15 @@ std::string padded(int number, std::size_t width) {
     return std::string(width - std::min(width, digits.size()), '0') + digits;
 }
 
+/// The units of `MXFTimestamp::quarterMilliseconds`, 4 ms each, in a second.
+constexpr std::uint64_t timestampUnitsPerSecond = 250;
+
 std::uint8_t readFraction(TextCursor& cursor) {
     const std::size_t before = cursor.rest().size();
     const auto value = cursor.readInteger<std::uint32_t>();
     const auto digits = static_cast<std::int64_t>(before - cursor.rest().size());
     cursor.expect(digits <= 6);
-    return static_cast<std::uint8_t>(std::uint64_t{value} * 250 / powerOfTen(digits));
+    return static_cast<std::uint8_t>(std::uint64_t{value} * timestampUnitsPerSecond / powerOfTen(digits));
 }
 
 /// Moves a time whose fields may lie beyond their ranges. False when the year no longer fits.
