@@ -1,6 +1,7 @@
 // The kit's side of each workload of scripts/bench, and the floors.
 
 #include <vexa/formats/default_metadata.h>
+#include <vexa/klv/ber_length.h>
 #include <vexa/mp4/mp4_reader.h>
 #include <vexa/mxf/container/essence_handler.h>
 #include <vexa/mxf/container/structure_handler.h>
@@ -67,7 +68,7 @@ public:
 
     std::shared_ptr<MXFUIDGenerator> getUIDGenerator() override { return {}; }
     bool hasPictureMetadata() override { return false; }
-    std::uint8_t getBERLengthForm() override { return 0x83; }
+    std::uint8_t getBERLengthForm() override { return berFourByteForm; }
     std::int64_t getPosition() override { util::fail("random access"); }
     void rewind() override { util::fail("random access"); }
     SMPTE326MDateTime getUserStamp() override { return {}; }
