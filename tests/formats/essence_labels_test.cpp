@@ -2,6 +2,7 @@
 #include "vexa/formats/edit_rate.h"
 #include "vexa/formats/essence/containers.h"
 #include "vexa/formats/essence/format_labels.h"
+#include "vexa/formats/essence_format.h"
 #include "vexa/formats/picture/d10.h"
 #include "vexa/formats/picture/dv.h"
 #include "vexa/formats/picture/uncompressed.h"
@@ -98,6 +99,33 @@ TEST(EssenceLabels, D10AndDVLabelsAreReadByteByByte) {
     EXPECT_EQ(dvPictureEssenceCoding(dv.with(14, 0x60)), "06.0e.2b.34.04.01.01.01.04.01.02.02.02.02.05.00"_ul);
     EXPECT_CHECK_FAILS(dvBitRateForContainer(dv.with(14, 0x3F)), "defined DV bit rate");
     EXPECT_CHECK_FAILS(isD10EssenceContainer25Hz(dv), "valid D-10 essence container");
+}
+
+TEST(EssenceLabels, ANCDataIsTheLabelOfSMPTE436InAnyVersion) {
+    const KLVKey anc = "06.0e.2b.34.04.01.01.09.0d.01.03.01.02.0e.00.00"_ul;
+    EXPECT_TRUE(isANCDataEssenceContainer(anc));
+    EXPECT_TRUE(isANCDataEssenceContainer(anc.with(7, 0x01)));
+    for (const KLVKey& other : {anc.with(13, 0x0D), anc.with(14, 0x01), anc.with(15, 0x01), anc.with(12, 0x01)})
+        EXPECT_FALSE(isANCDataEssenceContainer(other)) << other;
+}
+
+TEST(EssenceFormat, EachVariantIsTheHighByteOfTheFormat) {
+    const struct {
+        std::uint32_t format;
+        bool variant2, variant4, variant5, variant6;
+    } cases[] = {
+        {0x0101, false, false, false, false}, {0x0202, true, false, false, false},
+        {0x0304, false, false, false, false}, {0x0403, false, true, false, false},
+        {0x0506, false, false, true, false},  {0x060B, false, false, false, true},
+        {0x04FF, false, true, false, false},  {0xFFFF, false, false, false, false},
+    };
+    for (const auto& row : cases) {
+        const auto format = static_cast<Format::Enum>(row.format);
+        EXPECT_EQ((std::array{isEssenceFormatVariant2(format), isEssenceFormatVariant4(format),
+                              isEssenceFormatVariant5(format), isEssenceFormatVariant6(format)}),
+                  (std::array{row.variant2, row.variant4, row.variant5, row.variant6}))
+            << std::hex << row.format;
+    }
 }
 
 TEST(EssenceLabels, UncompressedLabelsNameTheRaster) {
