@@ -70,6 +70,29 @@ TEST(SMPTE12MTimecode, CodesAndPrintsAnEditUnit) {
     }
 }
 
+TEST(SMPTE12MTimecode, TheFieldFlagIsInTheHoursAt25FramesAndInTheSecondsOtherwise) {
+    // SMPTE ST 12-1 keeps it in the spare top bit of the hours at 25 frames, and of the seconds at 24 and 30.
+    const struct {
+        TimecodeKind kind;
+        const char* set;
+    } cases[] = {
+        {TimecodeKind::base25, "00000080"}, {TimecodeKind::base30, "00800000"}, {TimecodeKind::base24, "00800000"}};
+    for (const auto& row : cases) {
+        SMPTE12MTimecode timecode;
+        timecode.setFieldFlag(row.kind, true);
+        EXPECT_EQ(test::join({timecode.bytes}), test::join({test::hex(row.set), Bytes(4)})) << row.set;
+        EXPECT_TRUE(timecode.fieldFlag(row.kind));
+        EXPECT_EQ(timecodeSubFrameFlags(timecode, row.kind, 2), 1);
+
+        timecode.bytes.fill(0xFF);
+        timecode.setFieldFlag(row.kind, false);
+        EXPECT_FALSE(timecode.fieldFlag(row.kind));
+        const Bytes cleared = test::hex(row.set);
+        for (std::size_t at = 0; at < timecode.bytes.size(); ++at)
+            EXPECT_EQ(timecode.bytes[at], at < 4 ? 0xFF ^ cleared[at] : 0xFF) << row.set;
+    }
+}
+
 TEST(SMPTE12MTimecode, EachSubFrameBitHasItsFlag) {
     const char* const at25[] = {"00000080", "80000000", "00800000", "00000040", "00008000"};
     const char* const at30[] = {"00800000", "80000000", "00008000", "00000040", "00000080"};
