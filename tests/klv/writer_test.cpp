@@ -59,6 +59,27 @@ TEST_F(KLVWriter, RefusesWhatItCannotCode) {
     EXPECT_CHECK_FAILS(writer.startLocalItem(1, 0x10000), "enough octets");
 }
 
+TEST_F(KLVWriter, WritesLocalItemsInTheTagAndLengthTypesLastSet) {
+    EXPECT_EQ(std::pair(writer.getTagType(), writer.getLengthType()), std::pair(0U, 0U));
+    writer.berLengthForm(berFourByteForm);
+    writer.startLocalSet(localSetKey, 0, TagType::twoBytes, LengthType::twoBytes);
+    EXPECT_EQ(std::pair(writer.getTagType(), writer.getLengthType()), std::pair(1U, 2U));
+    takeOutput();
+    const struct {
+        std::uint32_t tagType, lengthType;
+        const char* bytes;
+    } cases[] = {{0, 1, "12 03"}, {1, 2, "0012 0003"}, {2, 3, "00000012 00000003"}, {0, 0, "12 83000003"}};
+    for (const auto& row : cases) {
+        writer.setTagType(row.tagType);
+        writer.setLengthType(row.lengthType);
+        writer.startLocalItem(0x12, 3);
+        EXPECT_EQ(takeOutput(), hex(row.bytes));
+    }
+    EXPECT_EQ((std::array{GenericKLVWriter::tagSize(0), GenericKLVWriter::tagSize(1), GenericKLVWriter::tagSize(2)}),
+              (std::array<std::uint8_t, 3>{1, 2, 4}));
+    EXPECT_CHECK_FAILS(GenericKLVWriter::tagSize(3), "valid tag type");
+}
+
 TEST_F(KLVWriter, WritesOnlyInsideAStreamAndNoticesAFailedWrite) {
     EXPECT_CHECK_FAILS(writer.startStream(true), "has not started");
     output.setstate(std::ios_base::badbit);
