@@ -147,6 +147,31 @@ TEST(IndexSegment, AShortValueLeavesTheDefaultAndWholeEntriesStay) {
     EXPECT_EQ(parsed.segment().deltaEntryArray, (std::vector<MXFDeltaEntry>{{0, 1, 7}}));
 }
 
+TEST(IndexSegment, OneEntryIsCodedAsAnElementOfItsArray) {
+    Bytes coded = hex("AA");
+    externalizeDeltaEntry(coded, {-1, 2, 0x01020304}, false);
+    EXPECT_EQ(coded, hex("AA FF 02 01020304"));
+    externalizeDeltaEntry(coded, {0, 1, 0x102}, true);
+    EXPECT_EQ(coded, hex("00 01 00000102"));
+
+    const Bytes entry = hex("FE 80 C0 0000000100000002 00000003 00000004 00000005");
+    const MXFIndexEntry value{-2, -128, 0xC0, 0x100000002, {3}, {{4, 5}}};
+    externalizeIndexEntry(coded, value, false);
+    EXPECT_EQ(coded, join({hex("00 01 00000102"), entry}));
+    externalizeIndexEntry(coded, value, true);
+    EXPECT_EQ(coded, entry);
+
+    std::istringstream input(asString(join({entry, entry})));
+    MXFIndexEntry read;
+    readIndexEntry(input, read, 1, 1);
+    EXPECT_EQ(read, value);
+    readIndexEntry(input, read, 0, 0);
+    EXPECT_EQ(read, (MXFIndexEntry{-2, -128, 0xC0, 0x100000002, {}, {}}));
+    EXPECT_EQ(input.tellg(), entry.size() + 11);
+    std::istringstream cut(asString(entry).substr(0, 13));
+    EXPECT_CHECK_FAILS(readIndexEntry(cut, read, 1, 0), "successful get()");
+}
+
 TEST(IndexSegment, ArraysAreAlsoReadFromAStream) {
     std::istringstream input(asString(join({deltaEntries, indexEntries})));
     MXFIndexTableSegment read;
