@@ -51,6 +51,27 @@ TEST(MXFReader, SkipsARunInOnFilesAndPipesAlike) {
     }
 }
 
+TEST(MXFReader, LooksForNoRunInWhenToldNotTo) {
+    const auto readWithoutSkipping = [](const Bytes& bytes, RecordingStructureHandler& structure) {
+        RecordingErrorHandler errors;
+        MXFReader reader;
+        reader.setSkipRunIn(false);
+        reader.setStructureHandler(&structure);
+        reader.setErrorHandler(&errors);
+        std::istringstream input(asString(bytes));
+        return messageOf<std::exception>([&] { reader.read(input); });
+    };
+    Reading skipping;
+    skipping.read(file(1));
+    RecordingStructureHandler plain, afterRunIn;
+    EXPECT_EQ(readWithoutSkipping(file(1), plain), "no exception");
+    EXPECT_EQ(plain.events, skipping.structure.events);
+    // The first key is read at byte 0, from the run-in and the start of the header partition key.
+    EXPECT_EQ(readWithoutSkipping(join({Bytes(10), file(1)}), afterRunIn),
+              "invalid SMPTE key - 00.00.00.00.00.00.00.00.00.00.06.0E.2B.34.02.05");
+    EXPECT_EQ(afterRunIn.events, (Lines{"start", "stopped"}));
+}
+
 TEST(MXFReader, ReportsAFatalErrorOfTheStructureOnce) {
     const std::string text = "unexpected individual item - " + toString(pictureKey);
     Reading reading;
