@@ -184,7 +184,7 @@ void read(std::string_view job, const char* path, std::uint64_t number) {
         deliver(*reader, [&] { reader->readEssence(0, number); });
     } else if (job == "seeks") {
         // Fetches edit units all over the file, out of order, once it is open: the cost of a random read.
-        constexpr std::uint64_t fetches = 1000;
+        constexpr std::uint64_t fetches = 10000;
         constexpr std::uint64_t stride = 7919; // a prime, so that the fetches visit every part of the file
         const auto reader = createVEXARandomReader(file);
         deliver(*reader, [&] {
