@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 namespace vexa::test {
@@ -132,7 +133,7 @@ void saveDocument(Format::Enum format) {
 } // namespace
 } // namespace vexa::test
 
-int main() {
+int main() try {
     using namespace vexa::test;
     for (const char* folder : {"mxf", "pictures", "nrt", "acquisition"})
         std::filesystem::remove_all(folder);
@@ -143,4 +144,7 @@ int main() {
     }
     saveAcquisitionSets();
     saveCameraMP4();
+} catch (const std::exception& error) {
+    std::cerr << "seed_writer: " << error.what() << '\n';
+    return 1;
 }
