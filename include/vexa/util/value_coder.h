@@ -10,6 +10,7 @@
 #include "vexa/util/uid.h"
 #include "vexa/util/umid.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -78,14 +79,18 @@ void readValue(std::istream& stream, T& value) {
 
 /// Reads a batch or array: a count, an element size and the elements, each through `decodeElement(in)`.
 /// Bytes of an element beyond its form are passed over. After a failure `elements` holds those read whole.
+/// `leastElementSize` is the fewest bytes in which an element can be coded; what is reserved for the count, which
+/// comes from the file, is bounded by the elements that the bytes left can hold, and by default also by the memory
+/// that they take.
 template <typename T, typename Cursor, typename DecodeElement>
 void decodeBatch(Cursor& in, std::vector<T>& elements, DecodeElement decodeElement,
-                 std::string_view sizeCondition = "valid vector external length") {
+                 std::string_view sizeCondition = "valid vector external length",
+                 std::size_t leastElementSize = sizeof(T)) {
     const auto count = in.template get<std::uint32_t>();
     const auto elementSize = in.template get<std::uint32_t>();
     elements.clear();
-    // The count comes from the file: reserve no more memory than there are bytes left.
-    elements.reserve(std::min<std::size_t>(count, in.remaining() / sizeof(T)));
+    const std::size_t elementBytes = std::max<std::size_t>({elementSize, leastElementSize, 1});
+    elements.reserve(std::min<std::size_t>(count, in.remaining() / elementBytes));
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t start = in.position();
         elements.push_back(decodeElement(in));

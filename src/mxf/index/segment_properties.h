@@ -3,7 +3,7 @@
 #include "vexa/mxf/index/index_table_segment.h"
 #include "vexa/util/value_coder.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace vexa {
 
@@ -61,25 +61,16 @@ MXFIndexEntry decodeIndexEntry(Cursor& in, std::uint8_t sliceCount, std::uint8_t
     return entry;
 }
 
-/// Reads an array as `decodeBatch` does, but reserves by the coded size of an entry, which is well below its size in
-/// memory, so that the entries of a long file are not moved again and again.
+/// Reads an array of entries. One takes far fewer bytes in the file than in memory, so what is reserved is bounded by
+/// the former, and the entries of a long file are not moved again and again.
 template <typename Cursor>
 void decodeIndexEntryArray(Cursor& in, std::vector<MXFIndexEntry>& entries, std::uint8_t sliceCount,
                            std::uint8_t posTableCount) {
-    const auto count = in.template get<std::uint32_t>();
-    const auto elementSize = in.template get<std::uint32_t>();
-    const std::uint32_t codedSize = IndexEntryHeadCoder::size + sliceCount * ValueCoder<std::uint32_t>::size +
-                                    posTableCount * ValueCoder<MXFRational>::size;
-    entries.clear();
-    // The count comes from the file: reserve no more entries than the bytes left can hold.
-    entries.reserve(std::min<std::size_t>(count, in.remaining() / std::max(elementSize, codedSize)));
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::size_t start = in.position();
-        entries.push_back(decodeIndexEntry(in, sliceCount, posTableCount));
-        const std::size_t consumed = in.position() - start;
-        util::check(consumed <= elementSize, "valid index entry external length");
-        in.skip(elementSize - static_cast<std::uint32_t>(consumed));
-    }
+    const std::size_t codedSize = IndexEntryHeadCoder::size + sliceCount * ValueCoder<std::uint32_t>::size +
+                                  posTableCount * ValueCoder<MXFRational>::size;
+    decodeBatch(
+        in, entries, [=](Cursor& from) { return decodeIndexEntry(from, sliceCount, posTableCount); },
+        "valid index entry external length", codedSize);
 }
 
 } // namespace vexa
