@@ -1,6 +1,7 @@
 #include "mxf/access/partition_read.h"
 
 #include "mxf/index/file_position.h"
+#include "mxf/index/segment_reading.h"
 #include "vexa/klv/input_stream.h"
 #include "vexa/mxf/index/index_parser.h"
 #include "vexa/mxf/reading/splitter.h"
@@ -45,14 +46,7 @@ private:
         explicit SegmentTaker(PartitionGrabber& grabber) : MXFIndexParser(grabber), grabber_(grabber) {}
 
     protected:
-        void primedSet(const MXFPrimedSet& set) override {
-            MXFIndexTableSegment segment;
-            parseIndexTableSegment(set, segment, errorHandler());
-            checkIndexTableSegment(segment, errorHandler());
-            segment.localSetStart = set.startStreampos;
-            segment.localSetEnd = set.endStreampos;
-            grabber_.take(std::move(segment));
-        }
+        void primedSet(const MXFPrimedSet& set) override { grabber_.take(readIndexTableSegment(set, errorHandler())); }
 
     private:
         PartitionGrabber& grabber_;

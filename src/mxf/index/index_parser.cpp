@@ -1,6 +1,7 @@
 #include "vexa/mxf/index/index_parser.h"
 
 #include "mxf/index/segment_properties.h"
+#include "mxf/index/segment_reading.h"
 #include "vexa/mxf/messages.h"
 
 namespace vexa {
@@ -120,13 +121,17 @@ bool MXFIndexParser::wantsPrimedSet(const KLVKey& key) {
     return isIndexTableSegmentKey(key);
 }
 
-void MXFIndexParser::primedSet(const MXFPrimedSet& set) {
+MXFIndexTableSegment readIndexTableSegment(const MXFPrimedSet& set, ErrorHandler* errorHandler) {
     MXFIndexTableSegment segment;
-    parseIndexTableSegment(set, segment, errorHandler());
-    checkIndexTableSegment(segment, errorHandler());
+    parseIndexTableSegment(set, segment, errorHandler);
+    checkIndexTableSegment(segment, errorHandler);
     segment.localSetStart = set.startStreampos;
     segment.localSetEnd = set.endStreampos;
-    handler_.indexTableSegment(segment);
+    return segment;
+}
+
+void MXFIndexParser::primedSet(const MXFPrimedSet& set) {
+    handler_.indexTableSegment(readIndexTableSegment(set, errorHandler()));
 }
 
 void MXFIndexParser::tagMissing(std::uint16_t tag) {
