@@ -18,7 +18,6 @@ using Segment = MXFIndexTableSegment;
 constexpr std::string_view foundEditUnit = "found edit unit in index";
 constexpr std::string_view foundStreamOffset = "found partition for streamOffset";
 
-/// `to - from` for `from <= to`, which fits even where the signed difference does not.
 bool isOutOfOrder(const Segment& previous, const Segment& current) {
     if (current.bodySID != previous.bodySID)
         return current.bodySID < previous.bodySID;
