@@ -103,13 +103,17 @@ void readKLV(ByteSpan bytes, KLVHandler& handler) {
     GenericKLVReader(&handler).read(input, 0);
 }
 
-void Reading::read(std::istream& input) {
-    MXFReader reader;
+void Reading::attach(MXFReader& reader) {
     reader.setStructureHandler(&structure);
     reader.setMetadataHandler(&metadata);
     reader.setIndexHandler(&index);
     reader.setEssenceHandler(&essence);
     reader.setErrorHandler(&errors);
+}
+
+void Reading::read(std::istream& input) {
+    MXFReader reader;
+    attach(reader);
     reader.read(input);
 }
 

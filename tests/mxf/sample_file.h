@@ -7,6 +7,7 @@
 #include "vexa/klv/filter.h"
 #include "vexa/klv/writer.h"
 #include "vexa/mxf/header/primed_set.h"
+#include "vexa/mxf/reading/reader.h"
 #include "vexa/mxf/writing/writer.h"
 
 #include <sstream>
@@ -70,6 +71,8 @@ struct Reading {
     StreamRecorder essence;
     RecordingErrorHandler errors;
 
+    /// Gives the reader the recorders.
+    void attach(MXFReader& reader);
     void read(std::istream& input);
     void read(ByteSpan bytes);
 };

@@ -231,11 +231,8 @@ struct StreamReading : Reading {
 
     void readAll(std::istream& input) {
         MXFReader reader;
-        reader.setStructureHandler(&structure);
-        reader.setMetadataHandler(&metadata);
-        reader.setIndexHandler(&index);
+        attach(reader);
         reader.setEssenceHandler(&stoppingEssence);
-        reader.setErrorHandler(&errors);
         failure = messageOf<std::exception>([&] { reader.read(input); });
         state = input.rdstate();
         input.clear();
