@@ -57,12 +57,13 @@ TEST(Reader, FalseLengthOfAnXMLDocumentIsAShortRead) {
 }
 
 TEST(Reader, KnowsAnApplicationsElementKeysOnlyThroughItsClassifier) {
+    // Plain member functions, as an application writes them.
     struct Classifier : VEXAGCEssenceKeyClassifier {
-        bool isEssenceElement(const KLVKey& key) const override { return key[8] == 0x0E; }
-        bool isPictureElement(const KLVKey&) const override { return false; }
-        bool isSoundElement(const KLVKey&) const override { return false; }
-        bool isDataElement(const KLVKey& key) const override { return isEssenceElement(key); }
-        bool isCompoundElement(const KLVKey&) const override { return false; }
+        bool isEssenceElement(const KLVKey& key) override { return key[8] == 0x0E; }
+        bool isPictureElement(const KLVKey&) override { return false; }
+        bool isSoundElement(const KLVKey&) override { return false; }
+        bool isDataElement(const KLVKey& key) override { return isEssenceElement(key); }
+        bool isCompoundElement(const KLVKey&) override { return false; }
     };
     HandDrivenClip clip;
     clip.pictureKey = "06.0e.2b.34.01.02.01.01.0e.7f.01.01.01.01.01.01"_ul;
