@@ -8,14 +8,13 @@ namespace {
 constexpr KLVKey privatePictureKey = "06.0e.2b.34.01.02.01.01.0e.06.03.01.15.01.40.00"_ul;
 constexpr KLVKey privateDataKey = "06.0e.2b.34.01.02.01.01.0e.06.03.01.17.01.40.00"_ul;
 
-// The private keys are known in one version only, so these compare all sixteen bytes.
+// Like every essence element key, the private keys are matched whatever their registry version.
 bool isPrivatePicture(const KLVKey& key) {
-    return key.bytes == elementKeys::ulvoRawPicture.bytes || key.bytes == elementKeys::rvelPicture.bytes ||
-           key.bytes == privatePictureKey.bytes;
+    return key == elementKeys::ulvoRawPicture || key == elementKeys::rvelPicture || key == privatePictureKey;
 }
 
 bool isPrivateData(const KLVKey& key) {
-    return key.bytes == privateDataKey.bytes;
+    return key == privateDataKey;
 }
 
 } // namespace

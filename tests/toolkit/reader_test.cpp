@@ -6,6 +6,7 @@
 #include "toolkit/hand_driven_clip.h"
 #include "vexa/toolkit/devices/file_device.h"
 #include "vexa/toolkit/essence_key_classifier.h"
+#include "vexa/toolkit/essence_splitter.h"
 #include "vexa/toolkit/package_metadata.h"
 #include "vexa/toolkit/partial_reader.h"
 #include "vexa/toolkit/random_reader.h"
@@ -56,12 +57,13 @@ TEST(Reader, FalseLengthOfAnXMLDocumentIsAShortRead) {
 }
 
 TEST(Reader, KnowsAnApplicationsElementKeysOnlyThroughItsClassifier) {
+    // Plain member functions, as an application writes them.
     struct Classifier : VEXAGCEssenceKeyClassifier {
-        bool isEssenceElement(const KLVKey& key) const override { return key[8] == 0x0E; }
-        bool isPictureElement(const KLVKey&) const override { return false; }
-        bool isSoundElement(const KLVKey&) const override { return false; }
-        bool isDataElement(const KLVKey& key) const override { return isEssenceElement(key); }
-        bool isCompoundElement(const KLVKey&) const override { return false; }
+        bool isEssenceElement(const KLVKey& key) override { return key[8] == 0x0E; }
+        bool isPictureElement(const KLVKey&) override { return false; }
+        bool isSoundElement(const KLVKey&) override { return false; }
+        bool isDataElement(const KLVKey& key) override { return isEssenceElement(key); }
+        bool isCompoundElement(const KLVKey&) override { return false; }
     };
     HandDrivenClip clip;
     clip.pictureKey = "06.0e.2b.34.01.02.01.01.0e.7f.01.01.01.01.01.01"_ul;
@@ -72,6 +74,30 @@ TEST(Reader, KnowsAnApplicationsElementKeysOnlyThroughItsClassifier) {
     reader->setEssenceKeyClassifier(std::make_shared<Classifier>());
     reader->read();
     EXPECT_THAT(read.essence.events, testing::Contains("data 1100"));
+}
+
+TEST(EssenceSplitter, KnowsThePrivateElementKeysInEveryVersion) {
+    const struct {
+        KLVKey key;
+        bool picture;
+    } cases[] = {
+        {elementKeys::ulvoRawPicture, true},
+        {elementKeys::rvelPicture, true},
+        {"06.0e.2b.34.01.02.01.01.0e.06.03.01.15.01.40.00"_ul, true},
+        {"06.0e.2b.34.01.02.01.01.0e.06.03.01.17.01.40.00"_ul, false},
+    };
+    const VEXAEssenceSplitter splitter(nullptr, false);
+    for (const auto& [key, picture] : cases) {
+        for (const std::uint8_t version : std::to_array<std::uint8_t>({0x01, 0x06, 0x0D})) {
+            const KLVKey versioned = key.with(KLVKey::versionByte, version);
+            SCOPED_TRACE(toString(versioned));
+            EXPECT_TRUE(splitter.isEssenceElement(versioned));
+            EXPECT_EQ(splitter.isPictureElement(versioned), picture);
+            EXPECT_EQ(splitter.isDataElement(versioned), !picture);
+            EXPECT_FALSE(splitter.isSoundElement(versioned));
+            EXPECT_FALSE(splitter.isCompoundElement(versioned));
+        }
+    }
 }
 
 TEST(Reader, FileDeviceGivesTheSameEventsAsAFileStream) {
@@ -191,10 +217,15 @@ protected:
 
     /// The frames that come out, cut to `size`.
     std::vector<Bytes> extract(std::uint64_t size) {
+        RecordingGCHandler essence;
+        return extract(size, essence);
+    }
+
+    /// The frames that `essence` receives, cut to `size`.
+    std::vector<Bytes> extract(std::uint64_t size, RecordingGCHandler& essence) {
         CountingBuffer buffer(asString(clip.bytes()));
         FixedSizer sizer;
         sizer.size = size;
-        RecordingGCHandler essence;
         const auto extractor = createVEXARVELPartialExtractor();
         extractor->setEssenceHandler(borrow(essence));
         extractor->setFrameSizer(borrow(sizer));
@@ -225,6 +256,35 @@ TEST_F(PartialExtractor, RefusesASizeBeyondTheFrameAndPassesOtherPicturesWhole) 
     EXPECT_CHECK_FAILS(extract(129), "valid chunk offset");
     clip.pictureKey = elementKeys::ulvoRawPicture;
     EXPECT_EQ(extract(129), clip.pictures);
+}
+
+TEST_F(PartialExtractor, AsksTheHandlerBeforeItReadsTheFrame) {
+    struct Refusing : RecordingGCHandler {
+        bool wantsEssence(const KLVKey& key, std::uint64_t length, char*&) override {
+            asked.emplace_back(key, length);
+            return false;
+        }
+        std::vector<std::pair<KLVKey, std::uint64_t>> asked;
+    } refusing;
+    for (Bytes& picture : clip.pictures)
+        picture.resize(128);
+    EXPECT_THAT(extract(129, refusing), IsEmpty()) << "a refused frame is never read, so it need not fit";
+    EXPECT_THAT(refusing.asked, ElementsAre(std::pair(clip.pictureKey, 129U), testing::_, testing::_, testing::_,
+                                            testing::_, testing::_));
+    EXPECT_LT(fetched, 6 * 128 + 4000);
+}
+
+TEST_F(PartialExtractor, ExtractsFramesWhateverTheVersionOfTheirKey) {
+    for (const std::uint8_t version : std::to_array<std::uint8_t>({0x01, 0x0D})) {
+        clip.pictureKey = elementKeys::rvelPicture.with(KLVKey::versionByte, version);
+        std::vector<Bytes> expected = clip.pictures;
+        for (Bytes& picture : expected)
+            picture.resize(200);
+        RecordingGCHandler essence;
+        EXPECT_EQ(extract(200, essence), expected) << int{version};
+        EXPECT_EQ(essence.elements.at(0).key.bytes, clip.pictureKey.bytes);
+        EXPECT_LT(fetched, 6 * 200 + 4000) << int{version};
+    }
 }
 
 } // namespace

@@ -11,19 +11,19 @@ public:
     virtual ~VEXAGCEssenceKeyClassifier() = default;
 
     /// Whether the key is that of an essence element of any kind.
-    virtual bool isEssenceElement(const KLVKey& key) const = 0;
+    virtual bool isEssenceElement(const KLVKey& key) = 0;
 
     /// Whether the key is that of a picture element.
-    virtual bool isPictureElement(const KLVKey& key) const = 0;
+    virtual bool isPictureElement(const KLVKey& key) = 0;
 
     /// Whether the key is that of a sound element.
-    virtual bool isSoundElement(const KLVKey& key) const = 0;
+    virtual bool isSoundElement(const KLVKey& key) = 0;
 
     /// Whether the key is that of a data element.
-    virtual bool isDataElement(const KLVKey& key) const = 0;
+    virtual bool isDataElement(const KLVKey& key) = 0;
 
     /// Whether the key is that of a compound element.
-    virtual bool isCompoundElement(const KLVKey& key) const = 0;
+    virtual bool isCompoundElement(const KLVKey& key) = 0;
 };
 
 } // namespace vexa

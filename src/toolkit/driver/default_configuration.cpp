@@ -47,11 +47,11 @@ public:
 /// Classifies keys as the readers do.
 class EssenceKeyClassifier : public VEXAGCEssenceKeyClassifier {
 public:
-    bool isEssenceElement(const KLVKey& key) const override { return splitter_.isEssenceElement(key); }
-    bool isPictureElement(const KLVKey& key) const override { return splitter_.isPictureElement(key); }
-    bool isSoundElement(const KLVKey& key) const override { return splitter_.isSoundElement(key); }
-    bool isDataElement(const KLVKey& key) const override { return splitter_.isDataElement(key); }
-    bool isCompoundElement(const KLVKey& key) const override { return splitter_.isCompoundElement(key); }
+    bool isEssenceElement(const KLVKey& key) override { return splitter_.isEssenceElement(key); }
+    bool isPictureElement(const KLVKey& key) override { return splitter_.isPictureElement(key); }
+    bool isSoundElement(const KLVKey& key) override { return splitter_.isSoundElement(key); }
+    bool isDataElement(const KLVKey& key) override { return splitter_.isDataElement(key); }
+    bool isCompoundElement(const KLVKey& key) override { return splitter_.isCompoundElement(key); }
 
 private:
     VEXAEssenceSplitter splitter_{nullptr, false};

@@ -85,10 +85,13 @@ private:
     void startFrame(const KLVKey& key, const char* header, std::uint64_t size) {
         util::check(size == frameHeaderSize, "valid R-VEL header length");
         frameSize_ = sizer->frameSize(header, frameHeaderSize, elementLength_);
-        util::check(frameSize_ <= elementLength_, "valid chunk offset");
         frame_ = nullptr;
         state_ = next->wantsEssence(key, frameSize_, frame_) ? State::collecting : State::done;
-        if (state_ == State::collecting && !frame_) {
+        if (state_ == State::done)
+            return;
+        // The reader would refuse to read beyond the element; saying so here spares a buffer of the size asked for.
+        util::check(frameSize_ <= elementLength_, "valid chunk offset");
+        if (!frame_) {
             ownFrame_.reserve(frameSize_);
             frame_ = util::asChars(ownFrame_.data());
         }
