@@ -141,22 +141,23 @@ TEST(NRTParser, EachCodecNameDescribesPicturesThatGetThatNameAgain) {
         PictureSize frame;
         std::uint32_t bitRate;
         std::uint16_t profileAndLevel;
+        MXFRational aspect{16, 9}; ///< Whole numbers, so that the coder's label reads back.
     } cases[] = {
         {"JVQ40", "59.94i", {720, 512}, 40'000'000, 0},
         {"DV25DATA_420", "50i", {720, 576}, 25'000'000, 0},
-        {"MPEG2HD25CBR_1440_1080_MP@H-14", "50i", {1440, 1080}, 25'000'000, 0x46},
+        {"MPEG2HD25CBR_1440_1080_MP@H-14", "50i", {1440, 1080}, 25'000'000, 0x46, {4, 3}},
         {"MPEG2HD50CBR_1920_1080_422P@HL", "29.97p", {1920, 1080}, 50'000'000, 0x82},
         {"MPEG4TrVo_SQ_1920_1080_444RGB", "23.98p", {1920, 1080}, 360'000'000, 0xE3},
         {"GW-SubStream", "25p", {352, 288}, 1'536'000, 0},
-        {"AVC50CBG_960_720_H10IP@L32", "50p", {960, 720}, 50 * 1'081'344, 0x6E20},
-        {"AVC50CBG_1440_1080_H10IP@L4", "23.98p", {1440, 1080}, 24 * 1'785'856, 0x6E28},
+        {"AVC50CBG_960_720_H10IP@L32", "50p", {960, 720}, 50 * 1'081'344, 0x6E20, {4, 3}},
+        {"AVC50CBG_1440_1080_H10IP@L4", "23.98p", {1440, 1080}, 24 * 1'785'856, 0x6E28, {4, 3}},
         {"AVC100CBG_1920_1080_H422IP@L41", "59.94i", {1920, 1080}, 30 * 3'702'784, 0x7A29},
         {"AVC200CBG_1920_1080_H422IP@L5", "50p", {1920, 1080}, 50 * 9'076'736, 0x7A32},
         {"AVC480_3840_2160_H422IP@L52", "59.94p", {3840, 2160}, 480 * 1'999'872, 0x7A34},
         {"AVC140_Proxy_3840_2160_H422P@L51", "25p", {3840, 2160}, 139'984'896, 0x7A33},
         {"HEVC_3840_2160_M10P@L5MT", "119.88p", {3840, 2160}, 0, 0x0296},
         {"HEVCHQ_7680_4320_M42210IP@L61HT", "59.94p", {7680, 4320}, 2'639'831'040, 0x04B7},
-        {"VC3_LOW_1440_1080_8", "50i", {1440, 1080}, 0, 1260},
+        {"VC3_LOW_1440_1080_8", "50i", {1440, 1080}, 0, 1260, {4, 3}},
         {"ProRes4444_XQ_1920_1080", "24p", {1920, 1080}, 0, 6},
         {"Q19RAWHFRLite_3840_2160", "120p", {3840, 2160}, 0, 0x0332},
         {"Q17_R-VEL_XT_3840_2160", "25p", {3840, 2160}, 0, 0x0761},
@@ -164,7 +165,8 @@ TEST(NRTParser, EachCodecNameDescribesPicturesThatGetThatNameAgain) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         Parsing document("2011-03-04T05:06:07Z");
-        document.addVideo(test.name, test.rate, test.frame);
+        document.addVideo(test.name, test.rate, test.frame,
+                          std::to_string(test.aspect.numerator) + ':' + std::to_string(test.aspect.denominator));
         const Record parsed = document.finish();
         auto attributes = coded(parsed).attributes;
         EXPECT_EQ(attributes["videoCodec"], test.name);
@@ -173,7 +175,7 @@ TEST(NRTParser, EachCodecNameDescribesPicturesThatGetThatNameAgain) {
         for (const Record& record : {parsed, recoded(parsed)}) {
             EXPECT_EQ(masterOf(record).bitRate, test.bitRate);
             EXPECT_EQ(masterOf(record).profileAndLevel, test.profileAndLevel);
-            EXPECT_EQ(masterOf(record).aspectRatio, (MXFRational{16, 9}));
+            EXPECT_EQ(masterOf(record).aspectRatio, test.aspect);
             EXPECT_EQ(record.lastUpdate, (MXFTimestamp{2011, 3, 4, 5, 6, 7, 0}));
         }
     }
