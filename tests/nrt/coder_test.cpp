@@ -212,6 +212,33 @@ TEST(NRTCoder, NamesAspectRatiosByTheRatioOfTheWholePicture) {
     }
 }
 
+TEST(NRTCoder, GivesTimeAddressesInFramesOfTheTimecodeBase) {
+    const struct {
+        MXFRational editRate;
+        bool dropFrame;
+        std::int64_t start, duration;
+        const char* table;
+        const char* end;
+    } cases[] = {
+        {{100, 1}, false, 0, 5, "tcFps=25 subFrames=4", "frameCount=4 value=04000000"},
+        {{120, 1}, false, 0, 5, "tcFps=30 subFrames=4", "frameCount=4 value=04000000"},
+        {{120000, 1001}, true, 1795, 6, "tcFps=30 subFrames=4", "frameCount=5 value=42000100"},
+        {{50, 1}, false, 0, 6, "tcFps=25 halfStep=true", "frameCount=5 value=02000080"},
+        {{60000, 1001}, false, 0, 4, "tcFps=30 halfStep=true", "frameCount=3 value=01800000"},
+    };
+    for (const auto& test : cases) {
+        NonRealTimeMetadata record = sampleRecord(Format::proResAES3);
+        masterOf(record).editRate = test.editRate;
+        masterOf(record).dropFrame = test.dropFrame;
+        masterOf(record).startTimecode = test.start;
+        masterOf(record).duration = test.duration;
+        const std::vector<std::string> events = coded(record).events;
+        EXPECT_THAT(events, testing::Contains(std::string("<LtcChangeTable ") + test.table)) << test.editRate.numerator;
+        EXPECT_THAT(events, testing::Contains(std::string("<LtcChange ") + test.end + " status=end/>"))
+            << test.editRate.numerator;
+    }
+}
+
 TEST(NRTCoder, ClassesByNominalBitRatesOnRequest) {
     const struct {
         Format::Enum format;

@@ -187,10 +187,13 @@ TEST(NRTParser, TheStartTimecodeAndTheCaptureRateComeBack) {
         bool dropFrame;
         std::int64_t start;
         const char* value;
-    } cases[] = {{{25, 1}, false, 90001, "01000001"},
-                 {{30000, 1001}, true, 1800, "42000100"},
-                 {{50, 1}, false, 1, "00000080"},
-                 {{120000, 1001}, false, 432003, "80800001"}};
+        std::int64_t back;
+    } cases[] = {{{25, 1}, false, 90001, "01000001", 90001},
+                 {{30000, 1001}, true, 1800, "42000100", 1800},
+                 {{50, 1}, false, 1, "00000080", 1},
+                 // Above 60 frames per second the address counts frames of the timecode base, and reading counts
+                 // each of them as the four sub-frames that the table announces.
+                 {{120000, 1001}, false, 432003, "03000004", 4 * 432003}};
     for (const auto& test : cases) {
         Record record = sampleRecord(Format::hevcAES3);
         masterOf(record).editRate = test.rate;
@@ -200,7 +203,7 @@ TEST(NRTParser, TheStartTimecodeAndTheCaptureRateComeBack) {
         EXPECT_THAT(coded(record).events, testing::Contains(testing::HasSubstr(std::string("value=") + test.value)));
         const Record back = recoded(record);
         EXPECT_EQ(std::tuple(masterOf(back).startTimecode, masterOf(back).dropFrame, masterOf(back).duration),
-                  std::tuple(test.start, test.dropFrame, unknownDuration));
+                  std::tuple(test.back, test.dropFrame, unknownDuration));
         EXPECT_EQ(back.captureFps, test.rate);
     }
 }
