@@ -21,7 +21,7 @@ const std::string document = R"(<?xml version="1.0" encoding="UTF-8"?>
   <CreationDate value="2020-01-02T03:04:05Z"/>
   <VideoFormat>
     <VideoFrame videoCodec="JVQ50" captureFps="50i" formatFps="50i"/>
-    <VideoLayout pixel="720" numOfVerticalLine="608" aspectRatio="4:3"/>
+    <VideoLayout pixel="720" numOfVerticalLine="608" aspectRatio="16:9"/>
   </VideoFormat>
   <AudioFormat numOfChannel="0"/>
   <Title usAscii="&#34;Fish&#34;&#10;">

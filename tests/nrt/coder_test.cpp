@@ -174,7 +174,7 @@ TEST(NRTCoder, NamesRastersAndTheirAspects) {
         {{1000, 3000}, {}, {1, 3}, 28, "R-VEL_I_LT_1000_3000 1:3 1:1"},
         {{3840, 2160}, {}, {104, 45}, 12, "R-VEL_G_LT_3840_2160 2.39:1 1.3:1"},
         {{1920, 1080}, {}, {1'600'000'000, 900'000'000}, 0, "Q17_R-VEL_LT_1920_1080 16:9 1:1"},
-        {{1440, 1080}, {}, {16, 9}, 0, "Q17_R-VEL_LT_1440_1080 16:9 4:3"},
+        {{1440, 1080}, {}, {16, 9}, 0, "Q17_R-VEL_LT_1440_1080 2.39:1 4:3"},
     };
     for (const auto& test : cases) {
         NonRealTimeMetadata record = sampleRecord(Format::rvelAES3);
@@ -185,6 +185,57 @@ TEST(NRTCoder, NamesRastersAndTheirAspects) {
         auto attributes = coded(record).attributes;
         EXPECT_EQ(attributes["videoCodec"] + ' ' + attributes["aspectRatio"] + ' ' + attributes["pixelAspect"],
                   test.texts);
+    }
+}
+
+TEST(NRTCoder, NamesAspectRatiosByTheRatioOfTheWholePicture) {
+    const struct {
+        Format::Enum format;
+        PictureSize display;
+        MXFRational aspect;
+        const char* text;
+    } cases[] = {
+        {Format::uncompressedAES3, {720, 288}, {4, 3}, "6:5"},
+        {Format::uncompressedAES3, {720, 288}, {16, 9}, "16:9"},
+        {Format::uncompressedAES3, {720, 288}, {1448, 1069}, "4:3"},
+        {Format::proResAES3, {1440, 1080}, {16, 9}, "2.39:1"},
+        {Format::proResAES3, {1440, 1080}, {4, 3}, "4:3"},
+        {Format::proResAES3, {1920, 1080}, {32, 18}, "16:9"},
+        {Format::proResAES3, {1280, 1024}, {5, 4}, "5:4"},
+    };
+    for (const auto& test : cases) {
+        NonRealTimeMetadata record = sampleRecord(test.format);
+        masterOf(record).displaySize = test.display;
+        masterOf(record).aspectRatio = test.aspect;
+        EXPECT_EQ(coded(record).attributes["aspectRatio"], test.text)
+            << test.display.first << ' ' << test.aspect.numerator << '/' << test.aspect.denominator;
+    }
+}
+
+TEST(NRTCoder, GivesTimeAddressesInFramesOfTheTimecodeBase) {
+    const struct {
+        MXFRational editRate;
+        bool dropFrame;
+        std::int64_t start, duration;
+        const char* table;
+        const char* end;
+    } cases[] = {
+        {{100, 1}, false, 0, 5, "tcFps=25 subFrames=4", "frameCount=4 value=04000000"},
+        {{120, 1}, false, 0, 5, "tcFps=30 subFrames=4", "frameCount=4 value=04000000"},
+        {{120000, 1001}, true, 1795, 6, "tcFps=30 subFrames=4", "frameCount=5 value=42000100"},
+        {{50, 1}, false, 0, 6, "tcFps=25 halfStep=true", "frameCount=5 value=02000080"},
+        {{60000, 1001}, false, 0, 4, "tcFps=30 halfStep=true", "frameCount=3 value=01800000"},
+    };
+    for (const auto& test : cases) {
+        NonRealTimeMetadata record = sampleRecord(Format::proResAES3);
+        masterOf(record).editRate = test.editRate;
+        masterOf(record).dropFrame = test.dropFrame;
+        masterOf(record).startTimecode = test.start;
+        masterOf(record).duration = test.duration;
+        const std::vector<std::string> events = coded(record).events;
+        EXPECT_THAT(events, testing::Contains(std::string("<LtcChangeTable ") + test.table)) << test.editRate.numerator;
+        EXPECT_THAT(events, testing::Contains(std::string("<LtcChange ") + test.end + " status=end/>"))
+            << test.editRate.numerator;
     }
 }
 

@@ -141,22 +141,23 @@ TEST(NRTParser, EachCodecNameDescribesPicturesThatGetThatNameAgain) {
         PictureSize frame;
         std::uint32_t bitRate;
         std::uint16_t profileAndLevel;
+        MXFRational aspect{16, 9}; ///< Whole numbers, so that the coder's label reads back.
     } cases[] = {
         {"JVQ40", "59.94i", {720, 512}, 40'000'000, 0},
         {"DV25DATA_420", "50i", {720, 576}, 25'000'000, 0},
-        {"MPEG2HD25CBR_1440_1080_MP@H-14", "50i", {1440, 1080}, 25'000'000, 0x46},
+        {"MPEG2HD25CBR_1440_1080_MP@H-14", "50i", {1440, 1080}, 25'000'000, 0x46, {4, 3}},
         {"MPEG2HD50CBR_1920_1080_422P@HL", "29.97p", {1920, 1080}, 50'000'000, 0x82},
         {"MPEG4TrVo_SQ_1920_1080_444RGB", "23.98p", {1920, 1080}, 360'000'000, 0xE3},
         {"GW-SubStream", "25p", {352, 288}, 1'536'000, 0},
-        {"AVC50CBG_960_720_H10IP@L32", "50p", {960, 720}, 50 * 1'081'344, 0x6E20},
-        {"AVC50CBG_1440_1080_H10IP@L4", "23.98p", {1440, 1080}, 24 * 1'785'856, 0x6E28},
+        {"AVC50CBG_960_720_H10IP@L32", "50p", {960, 720}, 50 * 1'081'344, 0x6E20, {4, 3}},
+        {"AVC50CBG_1440_1080_H10IP@L4", "23.98p", {1440, 1080}, 24 * 1'785'856, 0x6E28, {4, 3}},
         {"AVC100CBG_1920_1080_H422IP@L41", "59.94i", {1920, 1080}, 30 * 3'702'784, 0x7A29},
         {"AVC200CBG_1920_1080_H422IP@L5", "50p", {1920, 1080}, 50 * 9'076'736, 0x7A32},
         {"AVC480_3840_2160_H422IP@L52", "59.94p", {3840, 2160}, 480 * 1'999'872, 0x7A34},
         {"AVC140_Proxy_3840_2160_H422P@L51", "25p", {3840, 2160}, 139'984'896, 0x7A33},
         {"HEVC_3840_2160_M10P@L5MT", "119.88p", {3840, 2160}, 0, 0x0296},
         {"HEVCHQ_7680_4320_M42210IP@L61HT", "59.94p", {7680, 4320}, 2'639'831'040, 0x04B7},
-        {"VC3_LOW_1440_1080_8", "50i", {1440, 1080}, 0, 1260},
+        {"VC3_LOW_1440_1080_8", "50i", {1440, 1080}, 0, 1260, {4, 3}},
         {"ProRes4444_XQ_1920_1080", "24p", {1920, 1080}, 0, 6},
         {"Q19RAWHFRLite_3840_2160", "120p", {3840, 2160}, 0, 0x0332},
         {"Q17_R-VEL_XT_3840_2160", "25p", {3840, 2160}, 0, 0x0761},
@@ -164,7 +165,8 @@ TEST(NRTParser, EachCodecNameDescribesPicturesThatGetThatNameAgain) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         Parsing document("2011-03-04T05:06:07Z");
-        document.addVideo(test.name, test.rate, test.frame);
+        document.addVideo(test.name, test.rate, test.frame,
+                          std::to_string(test.aspect.numerator) + ':' + std::to_string(test.aspect.denominator));
         const Record parsed = document.finish();
         auto attributes = coded(parsed).attributes;
         EXPECT_EQ(attributes["videoCodec"], test.name);
@@ -173,7 +175,7 @@ TEST(NRTParser, EachCodecNameDescribesPicturesThatGetThatNameAgain) {
         for (const Record& record : {parsed, recoded(parsed)}) {
             EXPECT_EQ(masterOf(record).bitRate, test.bitRate);
             EXPECT_EQ(masterOf(record).profileAndLevel, test.profileAndLevel);
-            EXPECT_EQ(masterOf(record).aspectRatio, (MXFRational{16, 9}));
+            EXPECT_EQ(masterOf(record).aspectRatio, test.aspect);
             EXPECT_EQ(record.lastUpdate, (MXFTimestamp{2011, 3, 4, 5, 6, 7, 0}));
         }
     }
@@ -185,10 +187,13 @@ TEST(NRTParser, TheStartTimecodeAndTheCaptureRateComeBack) {
         bool dropFrame;
         std::int64_t start;
         const char* value;
-    } cases[] = {{{25, 1}, false, 90001, "01000001"},
-                 {{30000, 1001}, true, 1800, "42000100"},
-                 {{50, 1}, false, 1, "00000080"},
-                 {{120000, 1001}, false, 432003, "80800001"}};
+        std::int64_t back;
+    } cases[] = {{{25, 1}, false, 90001, "01000001", 90001},
+                 {{30000, 1001}, true, 1800, "42000100", 1800},
+                 {{50, 1}, false, 1, "00000080", 1},
+                 // Above 60 frames per second the address counts frames of the timecode base, and reading counts
+                 // each of them as the four sub-frames that the table announces.
+                 {{120000, 1001}, false, 432003, "03000004", 4 * 432003}};
     for (const auto& test : cases) {
         Record record = sampleRecord(Format::hevcAES3);
         masterOf(record).editRate = test.rate;
@@ -198,7 +203,7 @@ TEST(NRTParser, TheStartTimecodeAndTheCaptureRateComeBack) {
         EXPECT_THAT(coded(record).events, testing::Contains(testing::HasSubstr(std::string("value=") + test.value)));
         const Record back = recoded(record);
         EXPECT_EQ(std::tuple(masterOf(back).startTimecode, masterOf(back).dropFrame, masterOf(back).duration),
-                  std::tuple(test.start, test.dropFrame, unknownDuration));
+                  std::tuple(test.back, test.dropFrame, unknownDuration));
         EXPECT_EQ(back.captureFps, test.rate);
     }
 }
@@ -314,6 +319,9 @@ TEST(NRTParser, RefusesWhatItCannotRead) {
         {videoFrame, frame("JVQ45"), "valid videoCodec"},
         {videoFrame, frame("JVQ50", "23.976023976p"), "valid captureFps"},
         {videoFrame, frame("AVC100_1920_1080_M@L41"), "supported AVC profile"},
+        {videoFrame, frame("AVC100_1920_1080_@L41"), "supported AVC profile"},
+        {videoFrame, frame("HEVC_1920_1080_@L41MT"), "supported HEVC profile"},
+        {videoFrame, frame("AVC_1920_1080_@"), "valid AVCProfileAndLevel"},
         {videoFrame, frame("AVC_1920_HP@L41"), "valid AVC video codec"},
         {videoFrame, frame("HEVC_1920_1080_MP@L9MT"), "valid HEVCProfileAndLevel"},
         {videoFrame, frame("HEVC_1920_1080_MP@L41XT"), "supported HEVC profile tier"},

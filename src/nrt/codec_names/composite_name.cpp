@@ -3,15 +3,17 @@
 #include "nrt/values/numbers.h"
 #include "vexa/util/check.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vexa {
 
 ProfileText splitProfile(std::string_view name, const char* expectation) {
     const std::size_t separator = name.rfind('_'), at = name.rfind('@');
-    util::check(separator != name.npos && at != name.npos && at >= separator + 2 && at + 2 <= name.size(), expectation);
+    util::check(separator != name.npos && at != name.npos && at > separator && at + 2 <= name.size(), expectation);
     const std::string_view rest = name.substr(at + 2);
-    std::string_view profile = name.substr(separator + 1, at - separator - 2);
+    // The character before "@" is not part of the profile, so "_@" leaves an empty one.
+    std::string_view profile = name.substr(separator + 1, at - std::min(at, separator + 2));
     const bool intra = profile.ends_with('I');
     profile.remove_suffix(intra ? 1 : 0);
     return {profile, intra, rest};

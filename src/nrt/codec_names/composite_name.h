@@ -15,7 +15,7 @@ struct ProfileText {
     std::string_view rest;    ///< What follows "P@L".
 };
 
-/// Throws `util::assertion_failure` with `expectation` for a name without "_", a profile and "P@L" in that order.
+/// Throws `util::assertion_failure` with `expectation` for a name without "@" after its last "_", or ending in "@".
 ProfileText splitProfile(std::string_view name, const char* expectation);
 
 /// The level_idc of "41" or "5", for a codec that counts `step` for each tenth of a level.

@@ -21,9 +21,14 @@ std::string cdlToText(const CDLElement& element, const std::vector<Binary16>& va
 void textToCDL(const CDLElement& element, std::string_view text, std::vector<Binary16>& values) {
     const std::string expectation = std::string("valid ASCCDL") + element.name;
     TextCursor cursor(text, expectation);
+    const std::vector<Binary16> neutral = identityCDL();
     for (std::size_t i = element.first; i < element.first + element.count; ++i) {
         cursor.skipWhiteSpace();
-        values[i] = toBinary16(cursor.readFloat());
+        const Binary16 value = toBinary16(cursor.readFloat());
+        if (values.size() <= i)
+            values.insert(values.end(), neutral.begin() + static_cast<std::ptrdiff_t>(values.size()),
+                          neutral.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        values[i] = value;
     }
     cursor.expectEnd();
 }

@@ -26,7 +26,7 @@ std::vector<Binary16> identityCDL();
 /// The element's numbers; those that `values` lacks are neutral.
 std::string cdlToText(const CDLElement& element, const std::vector<Binary16>& values);
 
-/// Reads the element's numbers into the ten `values`.
+/// Reads the element's numbers into `values`; a list too short for one of them first takes the neutral values it lacks.
 void textToCDL(const CDLElement& element, std::string_view text, std::vector<Binary16>& values);
 
 } // namespace vexa

@@ -26,10 +26,11 @@ UMID textToUMID(std::string_view text) {
 }
 
 SMPTE12MTimecode ltcTimeAddress(MXFRational editRate, bool dropFrame, std::uint32_t count) {
-    std::uint8_t subFrames = 0;
-    const auto base = static_cast<std::uint8_t>(timecodeBaseForEditRate(editRate, subFrames));
-    if (subFrames <= 2 && !isOneOf(editRate, rate47_95, rate48, rate50, rate59_94, rate60))
-        subFrames = 1;
+    // Only the field rates count two halves per timecode frame; at every other rate, 100 or 120 included, each edit
+    // unit is a frame of the timecode base.
+    std::uint8_t multiplier = 0;
+    const auto base = static_cast<std::uint8_t>(timecodeBaseForEditRate(editRate, multiplier));
+    const std::uint8_t subFrames = isOneOf(editRate, rate47_95, rate48, rate50, rate59_94, rate60) ? 2 : 1;
     return makeSMPTE12MTimecode(*createTimecodeCalculator(base, dropFrame, subFrames), count, {base * subFrames, 1},
                                 dropFrame, 0);
 }
