@@ -86,8 +86,7 @@ void setActiveFormat(PictureDescriptor& picture, unsigned code, std::uint16_t ve
     picture.setActiveFormatDescriptor(static_cast<std::uint8_t>(value));
 }
 
-void completeContainerDurations(SourcePackage& package, const PictureDescriptor& picture) {
-    const std::int64_t ofTimecode = timecodeDuration(package);
+void completeContainerDurations(SourcePackage& package, const PictureDescriptor& picture, std::int64_t ofTimecode) {
     const std::int64_t duration = picture.hasContainerDuration() ? picture.getContainerDuration() : ofTimecode;
     if (duration == unknownDuration)
         return;
@@ -107,10 +106,12 @@ public:
           material_(materialPackage(contentStorage(preface))), lastTrackID_(largestTrackID(material_)),
           schemes_(preface.getDMSchemes()) {}
 
+    // Every check comes before the first change, so that a refused model is left as it was.
     void build() {
         const auto source = findFileSourcePackage(contentStorage(preface_));
         const EssenceDescriptors descriptors = collectEssenceDescriptors(source);
         PictureDescriptor& picture = util::present(descriptors.picture, "has picture descriptor");
+        const std::int64_t ofSourceTimecode = timecodeDuration(*source);
         const std::int64_t duration = timecodeDuration(material_);
         checkParts(record_.parts, duration);
 
@@ -121,7 +122,7 @@ public:
         adjustPicture(picture);
         for (std::size_t i = 0; i < std::min(descriptors.sound.size(), record_.mcaSubDescriptors.size()); ++i)
             labelSound(*descriptors.sound[i], record_.mcaSubDescriptors[i]);
-        completeContainerDurations(*source, picture);
+        completeContainerDurations(*source, picture, ofSourceTimecode);
         addTracks(lastEditRate(material_, lastEditRate(*source, {})), duration);
         preface_.setDMSchemes(schemes_);
     }
