@@ -8,6 +8,7 @@
 #include "vexa/metadata/descriptive/dm_schemes.h"
 #include "vexa/metadata/descriptors/multiple_descriptor.h"
 #include "vexa/metadata/descriptors/picture_descriptor.h"
+#include "vexa/metadata/descriptors/wave_audio_descriptor.h"
 #include "vexa/metadata/structure/data_definitions.h"
 #include "vexa/metadata/structure/dm_segment.h"
 
@@ -218,6 +219,17 @@ TEST_F(AS11, TimelineTracksAreCheckedSourceFirstAndBeforeAnyChange) {
         EXPECT_EQ(soundTrack->getTrackNumber(), 7U);
         EXPECT_EQ(storage.getPackageAt(0)->getTrackCount(), tracks);
     }
+}
+
+TEST_F(AS11, LabelsCountAsGivenByAllSixteenBytes) {
+    const KLVKey versionOnly = KLVKey().with(KLVKey::versionByte, 1);
+    record->pictureCodingEquations = record->waveChannelAssignment = versionOnly;
+    record->mcaSubDescriptors = {{}};
+    appendVEXAAS11Metadata(model, record, std::make_shared<test::CountingUIDGenerator>());
+    EXPECT_EQ(picture()->getCodingEquations().bytes, versionOnly.bytes);
+    const auto wave = std::dynamic_pointer_cast<WaveAudioDescriptor>(multiple()->getSubDescriptorAt(1));
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->getChannelAssignment().bytes, versionOnly.bytes);
 }
 
 TEST_F(AS11, MalformedSegmentationIsRefused) {
