@@ -8,6 +8,8 @@
 #include "vexa/metadata/descriptive/dm_schemes.h"
 #include "vexa/metadata/descriptors/multiple_descriptor.h"
 #include "vexa/metadata/descriptors/picture_descriptor.h"
+#include "vexa/metadata/descriptors/wave_audio_descriptor.h"
+#include "vexa/metadata/structure/data_definitions.h"
 #include "vexa/metadata/structure/dm_segment.h"
 
 #include <gmock/gmock.h>
@@ -60,10 +62,26 @@ class AS11 : public testing::Test {
 protected:
     std::shared_ptr<GenericPackage> material() const { return model->getContentStorage()->getPackageAt(0); }
 
+    std::shared_ptr<SourcePackage> source() const {
+        return std::dynamic_pointer_cast<SourcePackage>(model->getContentStorage()->getPackageAt(1));
+    }
+
+    std::shared_ptr<MultipleDescriptor> multiple() const {
+        return std::dynamic_pointer_cast<MultipleDescriptor>(source()->getDescriptor());
+    }
+
     std::shared_ptr<PictureDescriptor> picture() const {
-        const auto source = std::dynamic_pointer_cast<SourcePackage>(model->getContentStorage()->getPackageAt(1));
-        const auto multiple = std::dynamic_pointer_cast<MultipleDescriptor>(source->getDescriptor());
-        return std::dynamic_pointer_cast<PictureDescriptor>(multiple->getSubDescriptorAt(0));
+        return std::dynamic_pointer_cast<PictureDescriptor>(multiple()->getSubDescriptorAt(0));
+    }
+
+    /// The segment of the package's first timecode track.
+    static std::shared_ptr<Segment> timecodeSegment(GenericPackage& package) {
+        for (std::size_t i = 0; i < package.getTrackCount(); ++i) {
+            auto segment = package.getTrackAt(i)->getSegment();
+            if (segment && segment->getDataDefinition() == timecodeDataDefinition)
+                return segment;
+        }
+        return nullptr;
     }
 
     std::shared_ptr<Sequence> addedSequence(std::size_t index) const {
@@ -166,6 +184,52 @@ TEST_F(AS11, ImpossiblePartsAreRefusedBeforeAnyChange) {
     }
     EXPECT_EQ(material()->getTrackCount(), essenceTracks);
     EXPECT_EQ(std::distance(model->beginDarkProperties(), model->endDarkProperties()), darkBefore);
+}
+
+TEST_F(AS11, TimelineTracksAreCheckedSourceFirstAndBeforeAnyChange) {
+    record->shimName = L"UK DPP HD";
+    record->specificationIdentifiers = {someLabel};
+    const auto darkBefore = std::distance(model->beginDarkProperties(), model->endDarkProperties());
+    const struct {
+        bool sourceWithoutSegment;
+        bool sourceTimecodeWithoutDuration;
+        bool materialTimecodeWithoutDuration;
+        const char* failure;
+    } cases[] = {
+        {true, false, true, "TimelineTrack has Segment"},
+        {false, true, false, "TIMECODE Track Segment has duration"},
+        {true, false, false, "TimelineTrack has Segment"},
+    };
+    for (const auto& test : cases) {
+        const auto built = createVEXAMetadataModel(test::sampleMetadata(VEXAEssenceFormat::avcWave));
+        auto& storage = *built->getContentStorage();
+        auto& filePackage = *storage.getPackageAt(1);
+        if (test.sourceWithoutSegment)
+            filePackage.addTrack(TimelineTrack::create());
+        if (test.sourceTimecodeWithoutDuration)
+            timecodeSegment(filePackage)->removeDuration();
+        if (test.materialTimecodeWithoutDuration)
+            timecodeSegment(*storage.getPackageAt(0))->removeDuration();
+        const auto soundTrack = storage.getPackageAt(0)->getTrackAt(3);
+        soundTrack->setTrackNumber(7);
+        const std::size_t tracks = storage.getPackageAt(0)->getTrackCount();
+
+        EXPECT_CHECK_FAILS(appendVEXAAS11Metadata(built, record), test.failure);
+        EXPECT_EQ(std::distance(built->beginDarkProperties(), built->endDarkProperties()), darkBefore);
+        EXPECT_EQ(soundTrack->getTrackNumber(), 7U);
+        EXPECT_EQ(storage.getPackageAt(0)->getTrackCount(), tracks);
+    }
+}
+
+TEST_F(AS11, LabelsCountAsGivenByAllSixteenBytes) {
+    const KLVKey versionOnly = KLVKey().with(KLVKey::versionByte, 1);
+    record->pictureCodingEquations = record->waveChannelAssignment = versionOnly;
+    record->mcaSubDescriptors = {{}};
+    appendVEXAAS11Metadata(model, record, std::make_shared<test::CountingUIDGenerator>());
+    EXPECT_EQ(picture()->getCodingEquations().bytes, versionOnly.bytes);
+    const auto wave = std::dynamic_pointer_cast<WaveAudioDescriptor>(multiple()->getSubDescriptorAt(1));
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->getChannelAssignment().bytes, versionOnly.bytes);
 }
 
 TEST_F(AS11, MalformedSegmentationIsRefused) {

@@ -45,18 +45,25 @@ TEST(Mp4Entries, AvcConfigurationDescribesThePictures) {
     }
 }
 
-TEST(Mp4Entries, HevcArraysOfOneTypeAreJoined) {
+TEST(Mp4Entries, TheLastHevcArrayOfATypeTakesItsEntry) {
     const Data fields =
         u8({1, 0x24, 0x08, 0, 0, 0, 0xBD, 0x28, 0, 0, 0, 0, 153, 0xF0, 0, 0xFC, 0xFE, 0xFA, 0xFA, 0, 0, 0x0D});
-    const auto array = [](std::uint8_t head, const Data& unit) { return u8({head}) + u16({1, unit.size()}) + unit; };
-    const Data arrays = u8({3}) + array(0xA1, "one") + array(0xA0, "vps") + array(0x21, "two");
+    const auto array = [](std::uint8_t head, const std::vector<Data>& units) {
+        Data bytes = u8({head}) + u16({units.size()});
+        for (const Data& unit : units)
+            bytes += u16({unit.size()}) + unit;
+        return bytes;
+    };
+    const Data arrays = u8({5}) + array(0xA1, {"a1"}) + array(0xA0, {"vps"}) + array(0x21, {"b1", "b2"}) +
+                        array(0x22, {"c1", "c2"}) + array(0xA2, {"d1"});
     OpenClip file(withVideo({visualEntry("hvc1", box("hvcC", fields + arrays))}));
 
     const auto hevc = file.subDescriptor<HEVCVideoSubDescriptor>();
     EXPECT_EQ(std::tuple(hevc->getProfile(), hevc->getLevel(), hevc->getTier(), hevc->getProfileConstraint(),
                          hevc->getMaxGOP()),
               std::tuple(4, 153, 1, 0xF4A0, 1));
-    const MP4ParameterSets expected{{{32, {true, {bytesOf("vps")}}}, {33, {false, {bytesOf("one"), bytesOf("two")}}}}};
+    const MP4ParameterSets expected{
+        {{32, {true, {bytesOf("vps")}}}, {33, {false, {bytesOf("b1"), bytesOf("b2")}}}, {34, {true, {bytesOf("d1")}}}}};
     EXPECT_EQ(file.subDescriptor<MP4VideoSubDescriptor>()->getParameterSets(), expected);
     EXPECT_EQ(file.subDescriptor<MP4VideoSubDescriptor>()->getLengthSize(), 2);
 }

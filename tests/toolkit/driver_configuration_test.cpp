@@ -56,6 +56,21 @@ TEST(DefaultConfiguration, SizesSegmentsByFamilyAndRate) {
     }
 }
 
+TEST(DefaultConfiguration, AsksWhetherTheEssenceIsCBEOnlyWhereItCounts) {
+    struct CountingSource : ClipSource {
+        using ClipSource::ClipSource;
+        bool isCBE() override { return ++asked, ClipSource::isCBE(); }
+        int asked = 0;
+    };
+    const std::pair<Format::Enum, int> cases[] = {
+        {Format::d10, 1}, {Format::dvAES3, 1}, {Format::mpegAES3, 2}, {Format::avcAES3, 2}, {Format::hevcAES3, 1}};
+    for (const auto& [format, asked] : cases) {
+        const auto source = std::make_shared<CountingSource>(sampleMetadata(format));
+        VEXADefaultDriverConfiguration().setVEXASource(source);
+        EXPECT_EQ(source->asked, asked) << util::toHex(format);
+    }
+}
+
 TEST(DefaultConfiguration, ReservesRoomForANCData) {
     const auto roomOf = [](const std::shared_ptr<ClipSource>& clip) { return configurationFor(clip).getANCDataSize(); };
     EXPECT_EQ(roomOf(sampleClip(Format::mpegAES3)), 512U);

@@ -2,7 +2,6 @@
 
 #include "formats/as11/frameworks.h"
 #include "formats/as11/model_parts.h"
-#include "formats/given_or.h"
 #include "formats/packages.h"
 #include "vexa/formats/master_metadata.h"
 #include "vexa/metadata/descriptive/dm_schemes.h"
@@ -86,8 +85,12 @@ void setActiveFormat(PictureDescriptor& picture, unsigned code, std::uint16_t ve
     picture.setActiveFormatDescriptor(static_cast<std::uint8_t>(value));
 }
 
-void completeContainerDurations(SourcePackage& package, const PictureDescriptor& picture) {
-    const std::int64_t ofTimecode = timecodeDuration(package);
+/// Whether a label of the record is stated: any of its sixteen bytes, the version byte included, is not zero.
+bool isStated(const KLVKey& label) {
+    return label.bytes != KLVKey().bytes;
+}
+
+void completeContainerDurations(SourcePackage& package, const PictureDescriptor& picture, std::int64_t ofTimecode) {
     const std::int64_t duration = picture.hasContainerDuration() ? picture.getContainerDuration() : ofTimecode;
     if (duration == unknownDuration)
         return;
@@ -107,10 +110,12 @@ public:
           material_(materialPackage(contentStorage(preface))), lastTrackID_(largestTrackID(material_)),
           schemes_(preface.getDMSchemes()) {}
 
+    // Every check comes before the first change, so that a refused model is left as it was.
     void build() {
         const auto source = findFileSourcePackage(contentStorage(preface_));
         const EssenceDescriptors descriptors = collectEssenceDescriptors(source);
         PictureDescriptor& picture = util::present(descriptors.picture, "has picture descriptor");
+        const std::int64_t ofSourceTimecode = timecodeDuration(*source);
         const std::int64_t duration = timecodeDuration(material_);
         checkParts(record_.parts, duration);
 
@@ -121,7 +126,7 @@ public:
         adjustPicture(picture);
         for (std::size_t i = 0; i < std::min(descriptors.sound.size(), record_.mcaSubDescriptors.size()); ++i)
             labelSound(*descriptors.sound[i], record_.mcaSubDescriptors[i]);
-        completeContainerDurations(*source, picture);
+        completeContainerDurations(*source, picture, ofSourceTimecode);
         addTracks(lastEditRate(material_, lastEditRate(*source, {})), duration);
         preface_.setDMSchemes(schemes_);
     }
@@ -148,13 +153,13 @@ private:
             setActiveFormat(picture, record_.activeFormatDescriptor & afdCodeMask, preface_.getVersion());
         else if (record_.as11XStandard == shimX1)
             picture.removeSignalStandard();
-        if (isGiven(record_.pictureCodingEquations))
+        if (isStated(record_.pictureCodingEquations))
             picture.setCodingEquations(record_.pictureCodingEquations);
     }
 
     void labelSound(SoundDescriptor& sound, const VEXAAS11Metadata::MCALabelGroup& labels) {
         auto* wave = dynamic_cast<WaveAudioDescriptor*>(&sound);
-        if (wave && isGiven(record_.waveChannelAssignment))
+        if (wave && isStated(record_.waveChannelAssignment))
             wave->setChannelAssignment(record_.waveChannelAssignment);
         for (const auto& label : labels) {
             util::checkPresent(label, "GenericDescriptor.genericSubDescriptor is present");

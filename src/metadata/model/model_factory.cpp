@@ -10,16 +10,12 @@ MXFMetadataFactory& listed(const std::shared_ptr<MXFMetadataFactory>& entry) {
     return util::present(entry, "metadata factory is present");
 }
 
-/// The first factory that accepts, which is cached under `key`; null when none does.
-template <typename Cache, typename Accepts>
-MXFMetadataFactory* search(const MetadataFactories& factories, Cache& cache, const typename Cache::key_type& key,
-                           Accepts accepts) {
-    for (const auto& factory : factories) {
-        if (accepts(listed(factory))) {
-            cache.emplace(key, factory);
-            return factory.get();
-        }
-    }
+/// The first factory that accepts; null when none does.
+template <typename Accepts>
+const std::shared_ptr<MXFMetadataFactory>* search(const MetadataFactories& factories, Accepts accepts) {
+    for (const auto& factory : factories)
+        if (accepts(listed(factory)))
+            return &factory;
     return nullptr;
 }
 
@@ -31,24 +27,28 @@ void MXFMetadataModelFactory::setErrorHandler(std::shared_ptr<ErrorHandler> hand
         listed(factory).setErrorHandler(handler);
 }
 
-// Accepting a key also accepts its type, and the other way round. That takes a search of its own, because the first
-// factory for the one need not be the first for the other.
+// A search fills both caches with its winner, replacing what an earlier search stored there, so that a set read under
+// a key is written under the key of the factory that read it.
 bool MXFMetadataModelFactory::canParse(const KLVKey& key) {
     if (factoriesByKey_.contains(key))
         return true;
-    MXFMetadataFactory* factory = searchParser(key);
-    if (factory != nullptr)
-        canCode(factory->getType(key));
-    return factory != nullptr;
+    const auto* factory = search(getFactories(), [&](auto& candidate) { return candidate.canParse(key); });
+    if (factory == nullptr)
+        return false;
+    factoriesByKey_[key] = *factory;
+    factoriesByType_[(*factory)->getType(key)] = *factory;
+    return true;
 }
 
 bool MXFMetadataModelFactory::canCode(const std::type_info& type) {
     if (factoriesByType_.contains(type))
         return true;
-    MXFMetadataFactory* factory = searchCoder(type);
-    if (factory != nullptr)
-        canParse(factory->getSetKey(type));
-    return factory != nullptr;
+    const auto* factory = search(getFactories(), [&](auto& candidate) { return candidate.canCode(type); });
+    if (factory == nullptr)
+        return false;
+    factoriesByType_[type] = *factory;
+    factoriesByKey_[(*factory)->getSetKey(type)] = *factory;
+    return true;
 }
 
 MXFMetadataFactory::Parsed MXFMetadataModelFactory::parse(const MXFPrimedSet& set) {
@@ -79,14 +79,6 @@ const KLVKey& MXFMetadataModelFactory::getSetKey(const std::type_info& type) {
 
 bool MXFMetadataModelFactory::isReferenceDarkProperty(const KLVKey&, const KLVKey&) {
     return false;
-}
-
-MXFMetadataFactory* MXFMetadataModelFactory::searchParser(const KLVKey& key) {
-    return search(getFactories(), factoriesByKey_, key, [&](auto& factory) { return factory.canParse(key); });
-}
-
-MXFMetadataFactory* MXFMetadataModelFactory::searchCoder(const std::type_info& type) {
-    return search(getFactories(), factoriesByType_, type, [&](auto& factory) { return factory.canCode(type); });
 }
 
 MXFMetadataFactory& MXFMetadataModelFactory::acceptedParser(const KLVKey& key) const {

@@ -72,8 +72,10 @@ MP4ParameterSets hevcParameterSets(const SampleEntry& entry, std::uint32_t array
     for (std::uint32_t array = 1; array <= arrayCount; ++array) {
         qz9_play_hvcc_array_info info{};
         QZ9_CALL(qz9_play_get_stsd_hvc1_array_info, entry.play, entry.descriptions, entry.number, array, &info);
+        // A later array of a type takes the place of an earlier one.
         MP4ParameterSetArray& units = sets.arrays[info.nalUnitType];
         units.arrayCompleteness = info.completeness != 0;
+        units.nalUnits.clear();
         for (std::uint32_t unit = 1; unit <= info.nalUnitCount; ++unit)
             units.nalUnits.push_back(hevcUnit(entry, array, unit));
     }

@@ -148,7 +148,9 @@ void VEXADefaultDriverConfiguration::initialise() {
 
     if (isStandardDefinition(metadata.getEssenceFormat()))
         metadata.version = mxfVersion1_2;
-    state.maxIndexSegmentUnits = maxIndexSegmentUnits(state.family(), editRate, state.isCBE());
+    // Only MPEG and AVC segments are sized by whether the essence is CBE, so only they ask the source here.
+    const EssenceFamily family = state.family();
+    state.maxIndexSegmentUnits = maxIndexSegmentUnits(family, editRate, isOneOf(family, mpeg, avc) && state.isCBE());
     state.longestGOP = state.currentGOP = 0;
     state.classifier = std::make_shared<EssenceKeyClassifier>();
     state.essenceElements =

@@ -64,6 +64,13 @@ bool contains(const std::vector<KLVKey>& labels, const KLVKey& label) {
     return std::ranges::find(labels, label) != labels.end();
 }
 
+/// Whether the profile asks for AES3 sound whatever sound container the file lists.
+bool takesAES3(Family family, VEXAValidationMode::Enum mode) {
+    if (isAS11(mode))
+        return family == Family::dv;
+    return isOneOf(family, Family::dv, Family::mpeg, Family::ulvoRaw, Family::rvel, Family::proRes);
+}
+
 /// The sound of a file that lists neither the Wave nor the FP32 container.
 SoundCarriage usualSound(Family family, VEXAValidationMode::Enum mode) {
     if (family == Family::d10)
@@ -116,12 +123,14 @@ private:
         xmlState_ = xmlMetadataOf(profile_.family);
     }
 
-    /// Sound that does not go with the pictures is still judged as what it is.
+    /// Sound that does not go with the pictures is still judged as what it is. Where the pictures admit the Wave
+    /// container but the profile asks for AES3 sound, AES3 descriptors are required.
     void readSoundCarriage() {
         if (isWaveAudioEssenceContainer(profile_.soundContainer)) {
-            profile_.sound = SoundCarriage::wave;
-            errorUnless(admitsSoundContainer(profile_.family, profile_.soundContainer, context_.mode),
-                        finding::unexpectedItem, "Wave audio is unsupported", context_.errors);
+            const bool admitted = admitsSoundContainer(profile_.family, profile_.soundContainer, context_.mode);
+            errorUnless(admitted, finding::unexpectedItem, "Wave audio is unsupported", context_.errors);
+            profile_.sound =
+                admitted && takesAES3(profile_.family, context_.mode) ? SoundCarriage::aes3 : SoundCarriage::wave;
         } else if (isFP32AudioEssenceContainer(profile_.soundContainer)) {
             profile_.sound = SoundCarriage::float32;
             errorUnless(isOneOf(profile_.family, Family::avc, Family::hevc), finding::unexpectedItem,

@@ -1,24 +1,44 @@
 #include "metadata/model/fixtures.h"
 #include "vexa/metadata/structure/identification_factory.h"
+#include "vexa/metadata/structure/preface.h"
 
 namespace vexa::test {
 namespace {
 
-TEST(ModelFactory, AnEarlierFactoryTakesItsKeyWhateverWasAskedBefore) {
+/// Prefaces under a key of their own.
+class PrivatePrefaceFactory : public SetFactory<Preface, MetadataObjectFactory> {
+public:
+    PrivatePrefaceFactory() : SetFactory(setKey(0x7F)) {}
+};
+
+TEST(ModelFactory, ASearchStoresItsWinnerUnderTheKeyAndTheType) {
+    ListedModelFactory prefaces(
+        {std::make_shared<PrivatePrefaceFactory>(), std::make_shared<MXFFormatMetadataModelFactory>()});
+    ASSERT_TRUE(prefaces.canParse(setKey(0x2F)));
+    EXPECT_EQ(prefaces.getSetKey(typeid(Preface)), setKey(0x2F));
+
+    ListedModelFactory slates({std::make_shared<SlateFactory>(), std::make_shared<SlateFactory>(setKey(0x09))});
+    ASSERT_TRUE(slates.canParse(setKey(0x09)));
+    EXPECT_EQ(slates.getSetKey(typeid(Slate)), setKey(0x09));
+}
+
+TEST(ModelFactory, ALaterSearchReplacesWhatAnEarlierOneStored) {
     for (const bool typeFirst : {false, true}) {
         ListedModelFactory registry(
             {std::make_shared<SlateFactory>(setKey(0x09)), std::make_shared<MXFFormatMetadataModelFactory>()});
-        EXPECT_TRUE(typeFirst ? registry.canCode(typeid(Filler)) : registry.canParse(setKey(0x09)));
-        EXPECT_TRUE(registry.getType(setKey(0x09)) == typeid(Slate));
-        EXPECT_TRUE(registry.canCode(typeid(Filler)));
-        EXPECT_TRUE(modelFromSets({fillerSet(1)}, registry).root<Slate>());
+        if (!typeFirst) {
+            ASSERT_TRUE(registry.canParse(setKey(0x09)));
+            EXPECT_TRUE(registry.getType(setKey(0x09)) == typeid(Slate));
+            EXPECT_TRUE(modelFromSets({fillerSet(1)}, registry).root<Slate>());
+        }
+        ASSERT_TRUE(registry.canCode(typeid(Filler)));
+        EXPECT_TRUE(registry.canParse(setKey(0x09)));
+        EXPECT_TRUE(registry.getType(setKey(0x09)) == typeid(Filler));
+        EXPECT_TRUE(modelFromSets({fillerSet(1)}, registry).root<Filler>());
+        if (!typeFirst) {
+            EXPECT_EQ(registry.getSetKey(typeid(Slate)), setKey(0x09));
+        }
     }
-}
-
-TEST(ModelFactory, AnEarlierFactoryKeepsItsTypeWhateverWasAskedBefore) {
-    ListedModelFactory registry({std::make_shared<SlateFactory>(), std::make_shared<SlateFactory>(setKey(0x09))});
-    ASSERT_TRUE(registry.canParse(setKey(0x09)));
-    EXPECT_EQ(registry.getSetKey(typeid(Slate)), slateKey);
 }
 
 TEST(ModelFactory, RefusesWhatItHasNotAccepted) {

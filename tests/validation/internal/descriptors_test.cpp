@@ -52,7 +52,7 @@ TEST(SoundChecks, JudgeTheOtherCarriages) {
                                                  {layout(8, 24), {wrong("error", bits)}},
                                                  {layout(2, 20), {wrong("error", "SoundDescriptor.channelCount")}}});
     // 24 bits times these channels are 24 modulo 2^32.
-    expectFindings(conformingClip(Format::proResWave),
+    expectFindings(conformingClip(Format::vc3Wave),
                    {{layout(0x20000001, 24), {wrong("error", "WaveAudioDescriptor.BlockAlign")}, Mode::basic},
                     {[](Model& m) { m.sound<Wave>().setAverageBytesPerSecond(144001); },
                      {wrong("error", "WaveAudioDescriptor.AverageBytesPerSecond")}}});
@@ -62,6 +62,12 @@ TEST(SoundChecks, JudgeTheOtherCarriages) {
     proxy->metadata->version = 0x0102;
     proxy->metadata->quantizationBits = 8;
     expectFindings(proxy, {{layout(2, 8), {}}, {layout(2, 16), {wrong("error", bits)}}});
+}
+
+TEST(SoundChecks, TakeProResSoundAsAES3OutsideAS11) {
+    const auto asItIs = [](Model&) {};
+    const Lines aes3 = {missing("error", "AES3AudioDescriptor")};
+    expectFindings(conformingClip(Format::proResWave), {{asItIs, aes3}, {asItIs, aes3, Mode::basic}});
 }
 
 TEST(PictureChecks, JudgePropertiesAndColour) {
@@ -99,7 +105,7 @@ TEST(PictureChecks, JudgeRastersByFamily) {
           "PictureDescriptor.displayWidth and PictureDescriptor.displayHeight values",
           sampled}},
         {Format::uncompressedWave, {wrong("warning", "PictureDescriptor.StoredWidth")}},
-        {Format::proResWave, {}}};
+        {Format::proResAES3, {}}};
     for (const auto& [format, expected] : cases)
         expectFindings(conformingClip(format), {{widen, expected}});
 

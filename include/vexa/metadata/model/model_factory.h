@@ -14,8 +14,10 @@ namespace vexa {
 /// Factories in the order in which a registry asks them.
 using MetadataFactories = std::vector<std::shared_ptr<MXFMetadataFactory>>;
 
-/// A registry: it hands each call to the first of its factories that accepts the key or the type. Registries nest, and
-/// a copy shares the factories of the original.
+/// A registry: it hands each call to the first of its factories that accepts the key or the type. `canParse` and
+/// `canCode` remember that factory under the key and under its type, replacing what an earlier question left there;
+/// the other calls answer only for what they accepted. Registries nest, and a copy shares the factories of the
+/// original.
 class VEXA_API MXFMetadataModelFactory : public MXFMetadataFactory {
 public:
     void setErrorHandler(std::shared_ptr<ErrorHandler> handler) override;
@@ -36,8 +38,6 @@ protected:
     virtual bool isReferenceDarkProperty(const KLVKey& setKey, const KLVKey& propertyKey);
 
 private:
-    MXFMetadataFactory* searchParser(const KLVKey& key);
-    MXFMetadataFactory* searchCoder(const std::type_info& type);
     MXFMetadataFactory& acceptedParser(const KLVKey& key) const;
     MXFMetadataFactory& acceptedCoder(const std::type_info& type) const;
     void addDarkReference(Parsed& parsed, const KLVKey& propertyKey);
