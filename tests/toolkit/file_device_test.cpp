@@ -8,6 +8,10 @@
 #include <boost/iostreams/stream.hpp>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
 #define EXPECT_IO_FAILS(statement, start)                                                                              \
     EXPECT_THAT(test::messageOf<std::ios_base::failure>([&] { (void)(statement); }), testing::StartsWith(start))
 
@@ -82,6 +86,39 @@ TEST(FileDevice, UnbufferedReadFetchesExactlyTheSectorsThatHoldIt) {
     source.seek(sector, ios::beg);
     ASSERT_EQ(source.read(util::asChars(buffer.data()), std::ssize(buffer)), 2 * sector);
     EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 2 * sector, content.begin() + sector));
+}
+
+TEST(FileDevice, UnbufferedReadGoesStraightToTheCallerOnlyWhenItsSectorsAreExactlyTheRequest) {
+    const Bytes content = pattern(20000);
+    constexpr std::size_t large = std::size_t{64} << 20;
+    constexpr std::size_t page = 4096;
+    const auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(large + page);
+    void* start = storage.get();
+    std::size_t room = large + page;
+    auto* const target = static_cast<std::uint8_t*>(std::align(page, large, start, room));
+
+    // A read whose length is capped fetches fewer bytes than it was asked for, and keeps them.
+    const struct {
+        int hints;
+        std::streamsize count;
+        bool bounced;
+    } cases[] = {{0, page, false}, {0, large, true}, {fam_source::hint_read_sectors, 65536, true}};
+    for (const auto& [hints, count, bounced] : cases) {
+        const TemporaryFile file(content);
+        fam_source source(file.path.string(), ios::in,
+                          fam_source::hint_caching_none | fam_source::hint_share_field | hints);
+        const std::streamsize expected =
+            std::min<std::streamsize>(count, hints != 0 ? source.alignment() : std::ssize(content));
+        ASSERT_EQ(source.read(util::asChars(target), count), expected);
+        ASSERT_TRUE(std::equal(target, target + expected, content.begin()));
+
+        // Once the file is empty, only what the bounce buffer holds can still be read.
+        std::filesystem::resize_file(file.path, 0);
+        source.seek(1, ios::beg);
+        char byte = 0;
+        EXPECT_EQ(source.read(&byte, 1), bounced ? 1 : -1) << count;
+        EXPECT_EQ(static_cast<std::uint8_t>(byte), bounced ? content[1] : 0) << count;
+    }
 }
 
 TEST(FileDevice, UnbufferedReadSeesWhatWasWrittenOverIt) {

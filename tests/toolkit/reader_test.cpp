@@ -4,6 +4,8 @@
 #include "support/recorders.h"
 #include "support/temporary_file.h"
 #include "toolkit/hand_driven_clip.h"
+#include "vexa/klv/element_events.h"
+#include "vexa/klv/filter.h"
 #include "vexa/toolkit/devices/file_device.h"
 #include "vexa/toolkit/essence_key_classifier.h"
 #include "vexa/toolkit/essence_splitter.h"
@@ -126,6 +128,69 @@ TEST(Reader, FileDeviceGivesTheSameEventsAsAFileStream) {
         random->initialize();
         EXPECT_EQ(watcher.seen, hints | fam_source::hint_read_sectors);
         EXPECT_EQ((*stream)->hints(), hints);
+    }
+}
+
+/// The position at the start and at the end of every element, as a filter in front of the reader's splitter sees it.
+class PositionRecorder : public KLVElementEvents<DullKLVFilter> {
+public:
+    std::vector<std::int64_t> positions;
+
+    void setLocator(const Locator& locator) override {
+        locator_ = &locator;
+        KLVElementEvents::setLocator(locator);
+    }
+
+protected:
+    bool startElement(const KLVElementStart& start) override {
+        positions.push_back(locator_->streampos());
+        return sendStart(handler(), start);
+    }
+
+    void endElement(KLVElementKind kind, const KLVKey& key) override {
+        positions.push_back(locator_->streampos());
+        sendEnd(handler(), kind, key);
+    }
+
+private:
+    const Locator* locator_ = nullptr;
+};
+
+TEST(Reader, StartsWhereTheStreamStandsAndGivesTheStreamsOwnPositions) {
+    const HandDrivenClip clip;
+    const Bytes file = join({Bytes(77, 0xEE), clip.bytes()});
+    constexpr std::int64_t before = 100;
+    const Bytes behind = join({Bytes(before, 0x06), file});
+    const TemporaryFile onDisk(behind);
+
+    const auto read = [](const std::shared_ptr<std::istream>& stream, std::int64_t from, PositionRecorder& filter) {
+        stream->seekg(from);
+        const auto reader = createVEXAReader(stream, VEXAValidationMode::detailed);
+        auto recorders = std::make_unique<Recorders>(*reader);
+        reader->setKLVFilter(borrow(filter));
+        reader->read();
+        EXPECT_TRUE(stream->eof()) << "a read is not rewound";
+        return recorders;
+    };
+    const auto moved = [](std::vector<std::int64_t> positions) {
+        for (std::int64_t& position : positions)
+            position += position < 0 ? 0 : before;
+        return positions;
+    };
+    PositionRecorder fromStart;
+    const auto expected = read(streamOf(file), 0, fromStart);
+    ASSERT_THAT(expected->errors.reports, testing::Contains(testing::HasSubstr("operational pattern with run-in")));
+    ASSERT_EQ(expected->structure.events.front(), "runIn 77");
+
+    const std::shared_ptr<std::istream> streams[] = {streamOf(behind),
+                                                     std::make_shared<std::ifstream>(onDisk.path, std::ios::binary)};
+    for (const auto& stream : streams) {
+        PositionRecorder filter;
+        const auto got = read(stream, before, filter);
+        EXPECT_EQ(got->events(), expected->events());
+        EXPECT_EQ(got->errors.reports, expected->errors.reports);
+        EXPECT_EQ(got->errors.positions, moved(expected->errors.positions));
+        EXPECT_EQ(filter.positions, moved(fromStart.positions));
     }
 }
 

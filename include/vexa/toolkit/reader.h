@@ -10,7 +10,8 @@ namespace vexa {
 /// Reads an MXF stream from front to back, in constant memory. It is used by one thread at a time.
 class VEXA_API VEXAReader : public VEXAHandlerSlots {
 public:
-    /// Delivers the whole stream to the handlers, in file order. A seekable stream must stand at its start.
+    /// Delivers the whole stream to the handlers, in file order, from where it stands: the run-in is looked for there,
+    /// and the positions that the handlers see are the stream's own. The stream is not rewound, before or after.
     /// Malformed or short input throws `std::runtime_error`, often as `klvutil::parse_error` or
     /// `util::assertion_failure`; of a recording that was cut off, every whole element has been delivered by then.
     /// A handler's exception passes through.

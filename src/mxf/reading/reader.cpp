@@ -1,11 +1,21 @@
 #include "vexa/mxf/reading/reader.h"
 
 #include "klv/read_ahead.h"
+#include "vexa/klv/input_stream.h"
 #include "vexa/klv/reader.h"
 #include "vexa/mxf/reading/run_in_skipper.h"
 #include "vexa/mxf/reading/splitter.h"
 
 namespace vexa {
+namespace {
+
+/// Where the first key stands: the stream's own position, asked once, or on a stream that cannot tell it the bytes
+/// that preceded the key.
+std::streampos startOfKLV(std::istream& input, std::uint32_t runIn) {
+    return input.good() && isSeekable(input) ? tellPosition(input) : std::streampos(runIn);
+}
+
+} // namespace
 
 void MXFReader::read(std::istream& input) {
     DullMXFStructureHandler noStructure;
@@ -27,8 +37,9 @@ void MXFReader::read(std::istream& input) {
     const std::uint32_t runIn = skipRunIn_ ? skipper.skipRunIn(input, maximumRunIn) : 0;
     if (runIn != 0)
         splitter.runIn(runIn);
+    const std::streampos start = startOfKLV(input, runIn);
     ReadAhead ahead(input);
-    reader.read(ahead.stream(), runIn);
+    reader.read(ahead.stream(), start);
 }
 
 } // namespace vexa

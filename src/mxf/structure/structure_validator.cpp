@@ -58,7 +58,10 @@ void MXFStructureValidator::startStream() {
     else
         util::check(state_ == State::afterRunIn, "MXF structure validator state is before start");
     state_ = State::streamStarted;
-    util::check((locator_ ? toOffset(locator_->streampos()) : 0) == runIn_, "MXF structure validator correct runIn");
+    // The stream may stand anywhere in a larger one, behind its run-in at the least.
+    const std::uint64_t position = locator_ ? toOffset(locator_->streampos()) : 0;
+    util::check(locator_ ? position >= runIn_ : runIn_ == 0, "MXF structure validator correct runIn");
+    start_ = position;
     seen_ = {};
     MXFStructureFilter::startStream();
 }
@@ -146,7 +149,7 @@ void MXFStructureValidator::checkVersion(const MXFPartitionPack& pack) const {
 }
 
 void MXFStructureValidator::checkChain(const KLVKey& key, const MXFPartitionPack& pack, std::uint64_t packByteCount) {
-    const std::uint64_t offset = toOffset(locator_->streampos()) - runIn_ - packByteCount;
+    const std::uint64_t offset = toOffset(locator_->streampos()) - start_ - packByteCount;
     const MXFRandomIndexEntry previous = seen_.partitions.empty() ? MXFRandomIndexEntry{} : seen_.partitions.back();
     if (previous.bodySID != 0)
         seen_.essenceByteTotals[previous.bodySID] += offset - seen_.essenceStart;

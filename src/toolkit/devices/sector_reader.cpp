@@ -14,8 +14,10 @@ std::int64_t SectorReader::read(std::int64_t position, std::span<char> target, s
     const std::size_t wanted = static_cast<std::size_t>(offset) + std::min(target.size(), limit);
     const std::size_t size = (wanted + sector - 1) / sector * sector;
 
-    if (offset == 0 && size <= target.size() && reinterpret_cast<std::uintptr_t>(target.data()) % sector == 0)
-        return file_.read(position, target.first(size));
+    // Only a read of exactly the sectors asked for goes straight to the caller; one capped below its request is held
+    // like any other, and serves the reads that follow.
+    if (offset == 0 && size == target.size() && reinterpret_cast<std::uintptr_t>(target.data()) % sector == 0)
+        return file_.read(position, target);
     fetch(position - offset, size);
     return copyHeld(position, target);
 }

@@ -36,8 +36,9 @@ public:
     /// Sets where findings go.
     virtual void setErrorHandler(ErrorHandler* handler) { errorHandler_ = handler; }
 
-    /// Reads the stream, which must stand at its beginning. Input that cannot be followed is reported as fatal and
-    /// thrown as a `std::runtime_error`; the exceptions of the handlers pass through.
+    /// Reads the stream from where it stands, which is where the run-in is looked for; positions are the stream's
+    /// own, or on a stream that cannot tell them, count from there. Input that cannot be followed is reported as
+    /// fatal and thrown as a `std::runtime_error`; the exceptions of the handlers pass through.
     virtual void read(std::istream& input);
 
 private:

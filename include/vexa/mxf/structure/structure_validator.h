@@ -26,7 +26,8 @@ public:
     virtual void setErrorHandler(ErrorHandler* errorHandler);
 
     /// Sets, until the stream ends, a locator that stands behind the pack and its fill at each `partitionPack`.
-    /// Without one, offsets are not checked.
+    /// Offsets are counted from where it stands at `startStream`, the end of the run-in. Without one, offsets are not
+    /// checked.
     virtual void setLocator(const Locator* locator);
 
 private:
@@ -61,6 +62,7 @@ private:
     const Locator* locator_ = nullptr;
     State state_ = State::beforeRunIn;
     std::uint64_t runIn_ = 0;
+    std::uint64_t start_ = 0; ///< The position of the first partition pack.
     Seen seen_;
 };
 
