@@ -6,6 +6,7 @@
 #include "vexa/codec/key_picture.h"
 #include "vexa/mxf/container/element_key.h"
 
+
 namespace vexa::test {
 namespace {
 
@@ -159,6 +160,15 @@ TEST(AVCIndexer, HoldsEntriesBackUntilTheCountRestartsOrAFlush) {
     write(rig, "I1 P4 P3", avc);
     EXPECT_CHECK_FAILS(rig.indexer.flush(), "MPEG indexer P-frames in order");
     EXPECT_EQ(rig.segment.indexDuration, 7);
+}
+
+TEST(AVCIndexer, APictureThatResetsTheReferencesEndsTheDisplayOrder) {
+    Rig<MXFAVCIndexer> rig;
+    write(rig, "D0s P6 b2 b4 M8", avc);
+    EXPECT_EQ(rig.segment.indexDuration, 4);
+    write(rig, "P6 b2 b4", avc);
+    rig.indexer.flush();
+    EXPECT_EQ(rig.entries(), "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 0/-4/26 1/-5/26 1/-6/33 -2/-7/33");
 }
 
 template <typename Indexer>
