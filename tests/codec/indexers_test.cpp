@@ -69,6 +69,24 @@ Bytes avc(const std::string& name) {
         {sets, avcSlice(name[0], (name[0] == 'D' ? "u4:0 ue:0" : "u4:1") + field(4, std::stoi(name.substr(1))))});
 }
 
+/// D for an IDR picture with the parameter sets, L for a BLA picture, C for a CRA picture and I, P or B for the others,
+/// then the slice_pic_order_cnt_lsb.
+Bytes hevc(const std::string& name) {
+    const int lsb = std::stoi(name.substr(1));
+    switch (name[0]) {
+    case 'D':
+        return join({HEVCSequence{}.unit(), HEVCPicture{}.unit(), hevcSlice(19)});
+    case 'L':
+        return hevcSlice(16, lsb);
+    case 'C':
+        return hevcSlice(21, lsb);
+    case 'I':
+        return hevcSlice(1, lsb);
+    default:
+        return hevcPredictedSlice(name[0] == 'P' ? 1 : 0, name[0], lsb);
+    }
+}
+
 TEST(MPEGIndexer, IndexesEachShapeOfGroup) {
     for (const auto& [pictures, entries] : {
              std::pair{"I0sc P3 B1 B2 P6 B4 B5 I0c", "0/0/C0 1/-1/22 1/-2/33 -2/-3/33 1/-4/22 1/-5/33 -2/-6/33 0/0/00"},
@@ -169,6 +187,15 @@ TEST(AVCIndexer, APictureThatResetsTheReferencesEndsTheDisplayOrder) {
     write(rig, "P6 b2 b4", avc);
     rig.indexer.flush();
     EXPECT_EQ(rig.entries(), "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 0/-4/26 1/-5/26 1/-6/33 -2/-7/33");
+}
+
+TEST(HEVCIndexer, ABLAPictureEndsTheDisplayOrder) {
+    Rig<MXFHEVCIndexer> rig;
+    write(rig, "D0 P6 B2 B4 L2", hevc);
+    EXPECT_EQ(rig.segment.indexDuration, 4);
+    write(rig, "P8 B4 B6", hevc);
+    rig.indexer.flush();
+    EXPECT_EQ(rig.entries(), "0/0/C4 1/-1/22 1/-2/33 -2/-3/33 0/0/00 1/-1/22 1/-2/33 -2/-3/33");
 }
 
 template <typename Indexer>
