@@ -6,6 +6,7 @@
 #include "vexa/codec/key_picture.h"
 #include "vexa/mxf/container/element_key.h"
 
+#include <algorithm>
 
 namespace vexa::test {
 namespace {
@@ -196,6 +197,58 @@ TEST(HEVCIndexer, ABLAPictureEndsTheDisplayOrder) {
     write(rig, "P8 B4 B6", hevc);
     rig.indexer.flush();
     EXPECT_EQ(rig.entries(), "0/0/C4 1/-1/22 1/-2/33 -2/-3/33 0/0/00 1/-1/22 1/-2/33 -2/-3/33");
+}
+
+/// The entries of the pictures, with `flushBefore` before each of those at `cuts`, and `flush` at the end.
+template <typename Indexer>
+std::string entriesCutBefore(const std::vector<Bytes>& pictures, const std::vector<std::size_t>& cuts) {
+    Rig<Indexer> rig;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (std::ranges::find(cuts, i) != cuts.end())
+            rig.indexer.flushBefore(pictures[i]);
+        rig.editUnit(pictures[i]);
+    }
+    rig.indexer.flush();
+    return rig.entries();
+}
+
+template <typename Indexer>
+void expectTheSameEntriesWhereverSegmentsEnd(const std::string& names, Bytes (*code)(const std::string&),
+                                             bool (*isKeyPicture)(const std::uint8_t*, const std::uint8_t*),
+                                             const std::string& entries) {
+    std::vector<Bytes> pictures;
+    std::istringstream stream(names);
+    for (std::string name; stream >> name;)
+        pictures.push_back(code(name));
+    ASSERT_EQ(entriesCutBefore<Indexer>(pictures, {}), entries);
+
+    std::vector<std::size_t> inside;
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        const Bytes& picture = pictures[i];
+        if (isKeyPicture(picture.data(), picture.data() + picture.size())) {
+            // Before a key picture the segment gets every entry held back, as a flush gives them.
+            Rig<Indexer> rig;
+            for (std::size_t j = 0; j < i; ++j)
+                rig.editUnit(pictures[j]);
+            rig.indexer.flushBefore(picture);
+            EXPECT_EQ(rig.segment.indexDuration, i) << names << " cut before " << i;
+            continue;
+        }
+        inside.push_back(i);
+        EXPECT_EQ(entriesCutBefore<Indexer>(pictures, {i}), entries) << names << " cut before " << i;
+    }
+    EXPECT_EQ(entriesCutBefore<Indexer>(pictures, inside), entries) << names << " cut before every non-key picture";
+}
+
+TEST(PictureIndexer, EntriesAreTheSameWhereverSegmentsEnd) {
+    expectTheSameEntriesWhereverSegmentsEnd<MXFAVCIndexer>(
+        "D0s P6 b2 b4 P12 b8 b10 I2 b14 b0 P6 b4 D0s P4 b2", avc, isAVCKeyPicture,
+        "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 1/-4/26 1/-5/33 -2/-6/33 1/0/00 1/-8/33 -2/-9/33 1/-3/26 -1/-4/33 "
+        "0/0/C4 1/-1/26 -1/-2/33");
+    expectTheSameEntriesWhereverSegmentsEnd<MXFHEVCIndexer>(
+        "D0 P4 B2 B1 B3 P8 B6 B5 B7 C12 B10 B9 B11 P14 B13 D0 P2 B1", hevc, isHEVCKeyPicture,
+        "0/0/C4 2/-1/22 0/-2/33 1/-3/33 -3/-4/33 2/-5/22 0/-6/33 1/-7/33 -3/-8/33 2/0/00 0/-10/33 1/-11/33 -3/-12/33 "
+        "1/-4/22 -1/-5/33 0/0/C4 1/-1/22 -1/-2/33");
 }
 
 template <typename Indexer>
