@@ -39,7 +39,8 @@ private:
 
 /// Indexes H.264 access units, of which each edit unit must have exactly one. Entries are held back until the display
 /// order restarts or `flush` is called, because only then is the display order known. `flushBefore` indexes them only
-/// before a key picture (`isAVCKeyPicture`), before which the pictures that follow are taken to be displayed after.
+/// when the next picture is a key picture (`isAVCKeyPicture`): the pictures from a key picture on are taken to be
+/// displayed after those before it.
 class VEXA_API MXFAVCIndexer : public MXFPictureIndexer {
 public:
     /// The arguments are those of `MXFMPEGIndexer`.
