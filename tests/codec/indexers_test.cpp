@@ -6,6 +6,8 @@
 #include "vexa/codec/key_picture.h"
 #include "vexa/mxf/container/element_key.h"
 
+#include <algorithm>
+
 namespace vexa::test {
 namespace {
 
@@ -66,6 +68,24 @@ Bytes avc(const std::string& name) {
     const Bytes sets = name.back() == 's' ? join({AVCSequence{}.unit(), AVCPicture{}.unit()}) : Bytes();
     return join(
         {sets, avcSlice(name[0], (name[0] == 'D' ? "u4:0 ue:0" : "u4:1") + field(4, std::stoi(name.substr(1))))});
+}
+
+/// D for an IDR picture with the parameter sets, L for a BLA picture, C for a CRA picture and I, P or B for the others,
+/// then the slice_pic_order_cnt_lsb.
+Bytes hevc(const std::string& name) {
+    const int lsb = std::stoi(name.substr(1));
+    switch (name[0]) {
+    case 'D':
+        return join({HEVCSequence{}.unit(), HEVCPicture{}.unit(), hevcSlice(19)});
+    case 'L':
+        return hevcSlice(16, lsb);
+    case 'C':
+        return hevcSlice(21, lsb);
+    case 'I':
+        return hevcSlice(1, lsb);
+    default:
+        return hevcPredictedSlice(name[0] == 'P' ? 1 : 0, name[0], lsb);
+    }
 }
 
 TEST(MPEGIndexer, IndexesEachShapeOfGroup) {
@@ -159,6 +179,76 @@ TEST(AVCIndexer, HoldsEntriesBackUntilTheCountRestartsOrAFlush) {
     write(rig, "I1 P4 P3", avc);
     EXPECT_CHECK_FAILS(rig.indexer.flush(), "MPEG indexer P-frames in order");
     EXPECT_EQ(rig.segment.indexDuration, 7);
+}
+
+TEST(AVCIndexer, APictureThatResetsTheReferencesEndsTheDisplayOrder) {
+    Rig<MXFAVCIndexer> rig;
+    write(rig, "D0s P6 b2 b4 M8", avc);
+    EXPECT_EQ(rig.segment.indexDuration, 4);
+    write(rig, "P6 b2 b4", avc);
+    rig.indexer.flush();
+    EXPECT_EQ(rig.entries(), "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 0/-4/26 1/-5/26 1/-6/33 -2/-7/33");
+}
+
+TEST(HEVCIndexer, ABLAPictureEndsTheDisplayOrder) {
+    Rig<MXFHEVCIndexer> rig;
+    write(rig, "D0 P6 B2 B4 L2", hevc);
+    EXPECT_EQ(rig.segment.indexDuration, 4);
+    write(rig, "P8 B4 B6", hevc);
+    rig.indexer.flush();
+    EXPECT_EQ(rig.entries(), "0/0/C4 1/-1/22 1/-2/33 -2/-3/33 0/0/00 1/-1/22 1/-2/33 -2/-3/33");
+}
+
+/// The entries of the pictures, with `flushBefore` before each of those at `cuts`, and `flush` at the end.
+template <typename Indexer>
+std::string entriesCutBefore(const std::vector<Bytes>& pictures, const std::vector<std::size_t>& cuts) {
+    Rig<Indexer> rig;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (std::ranges::find(cuts, i) != cuts.end())
+            rig.indexer.flushBefore(pictures[i]);
+        rig.editUnit(pictures[i]);
+    }
+    rig.indexer.flush();
+    return rig.entries();
+}
+
+template <typename Indexer>
+void expectTheSameEntriesWhereverSegmentsEnd(const std::string& names, Bytes (*code)(const std::string&),
+                                             bool (*isKeyPicture)(const std::uint8_t*, const std::uint8_t*),
+                                             const std::string& entries) {
+    std::vector<Bytes> pictures;
+    std::istringstream stream(names);
+    for (std::string name; stream >> name;)
+        pictures.push_back(code(name));
+    ASSERT_EQ(entriesCutBefore<Indexer>(pictures, {}), entries);
+
+    std::vector<std::size_t> inside;
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        const Bytes& picture = pictures[i];
+        if (isKeyPicture(picture.data(), picture.data() + picture.size())) {
+            // Before a key picture the segment gets every entry held back, as a flush gives them.
+            Rig<Indexer> rig;
+            for (std::size_t j = 0; j < i; ++j)
+                rig.editUnit(pictures[j]);
+            rig.indexer.flushBefore(picture);
+            EXPECT_EQ(rig.segment.indexDuration, i) << names << " cut before " << i;
+            continue;
+        }
+        inside.push_back(i);
+        EXPECT_EQ(entriesCutBefore<Indexer>(pictures, {i}), entries) << names << " cut before " << i;
+    }
+    EXPECT_EQ(entriesCutBefore<Indexer>(pictures, inside), entries) << names << " cut before every non-key picture";
+}
+
+TEST(PictureIndexer, EntriesAreTheSameWhereverSegmentsEnd) {
+    expectTheSameEntriesWhereverSegmentsEnd<MXFAVCIndexer>(
+        "D0s P6 b2 b4 P12 b8 b10 I2 b14 b0 P6 b4 D0s P4 b2", avc, isAVCKeyPicture,
+        "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 1/-4/26 1/-5/33 -2/-6/33 1/0/00 1/-8/33 -2/-9/33 1/-3/26 -1/-4/33 "
+        "0/0/C4 1/-1/26 -1/-2/33");
+    expectTheSameEntriesWhereverSegmentsEnd<MXFHEVCIndexer>(
+        "D0 P4 B2 B1 B3 P8 B6 B5 B7 C12 B10 B9 B11 P14 B13 D0 P2 B1", hevc, isHEVCKeyPicture,
+        "0/0/C4 2/-1/22 0/-2/33 1/-3/33 -3/-4/33 2/-5/22 0/-6/33 1/-7/33 -3/-8/33 2/0/00 0/-10/33 1/-11/33 -3/-12/33 "
+        "1/-4/22 -1/-5/33 0/0/C4 1/-1/22 -1/-2/33");
 }
 
 template <typename Indexer>

@@ -54,4 +54,11 @@ inline Bytes hevcSlice(int type, int lsb = 0, int temporalId = 0) {
     return hevcUnit(type, (type >= 16 ? "1 0 ue:0 ue:2" : "1 ue:0 ue:2") + order + "se:0", temporalId);
 }
 
+/// The only slice segment of a P or B picture of a type below 16, for the default parameter sets.
+inline Bytes hevcPredictedSlice(int type, char kind, int lsb) {
+    const std::string lists = kind == 'B' ? "0 0" : "0";
+    return hevcUnit(type, std::string("1 ue:0 ") + (kind == 'B' ? "ue:0" : "ue:1") + field(8, lsb) + "0 ue:0 ue:0 " +
+                              lists + " ue:0 se:0");
+}
+
 } // namespace vexa::test

@@ -1,3 +1,4 @@
+#include "codec/sample_avc.h"
 #include "support/clip_source.h"
 #include "support/failure.h"
 #include "support/recorders.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 
 namespace vexa::test {
 namespace {
@@ -148,6 +150,36 @@ TEST(Driver, CutsWhereItsConfigurationSaysEvenBeforeTheFirstEditUnit) {
     configuration->ended.clear();
     EXPECT_EQ(layoutOf(*readBack(fileFrom(clip, configuration), *clip)), "2.4+m 3.4+e 3.4+i+e 3.4+i 4.4+m+i rip");
     EXPECT_THAT(configuration->ended, ElementsAre(2, 3, 3, 4));
+}
+
+TEST(Driver, GivesTheSameIndexEntriesWhereverItsConfigurationCuts) {
+    struct Cutting : VEXADefaultDriverConfiguration {
+        explicit Cutting(bool cutsEverywhere) : everywhere(cutsEverywhere) {}
+        bool shouldCreateNewIndexSegment(VEXASource::Buffer, std::int64_t units) override {
+            return everywhere && units != 0;
+        }
+        bool everywhere;
+    };
+    // Each entry of each segment, once: temporal offset, key-frame offset and flags.
+    const auto entriesOf = [](const Recorders& read) {
+        std::map<std::int64_t, std::vector<MXFIndexEntry>> segments;
+        for (const MXFIndexTableSegment& segment : read.index.segments)
+            segments[segment.indexStartPosition] = segment.indexEntryArray;
+        std::string text;
+        for (const auto& [start, entries] : segments)
+            for (const MXFIndexEntry& entry : entries)
+                text += std::to_string(entry.temporalOffset) + '/' + std::to_string(entry.keyFrameOffset) + '/' +
+                        util::toHex(entry.flags, 2) + ' ';
+        return text;
+    };
+    const auto clip = sampleClip(Format::avcAES3);
+    const Bytes sets = join({AVCSequence{}.unit(), AVCPicture{}.unit()});
+    const Bytes idr = join({sets, avcSlice('D', "u4:0 ue:0 u4:0")});
+    clip->pictures = {idr, avcSlice('P', "u4:1 u4:6"), avcSlice('b', "u4:1 u4:2"), avcSlice('b', "u4:1 u4:4")};
+    clip->metadata->duration = clip->length = 6;
+    const std::string whole = entriesOf(*readBack(fileFrom(clip, std::make_shared<Cutting>(false)), *clip));
+    EXPECT_EQ(whole, "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 0/0/C4 0/-1/26 ");
+    EXPECT_EQ(entriesOf(*readBack(fileFrom(clip, std::make_shared<Cutting>(true)), *clip)), whole);
 }
 
 TEST(Driver, SystemItemsCountFromTheStartTimecode) {

@@ -42,6 +42,7 @@ void AVCParser::parseSlice(NALReader& reader, avc::NALUnitHeader nal, AccessUnit
     info.pictureOrderCount = pictureOrder_.next(slice);
     info.fieldPicture = slice.field_pic_flag;
     info.pictureParameterSetId = slice.pic_parameter_set_id;
+    info.restartsOrder = nal.isIDR() || slice.resetsReferences;
 }
 
 } // namespace vexa

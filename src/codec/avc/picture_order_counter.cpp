@@ -30,6 +30,9 @@ std::int32_t PictureOrderCounter::next(const SliceHeader& slice) {
                                  &PictureOrderCounter::countFromFrameNum};
     util::check(slice.sps->pic_order_cnt_type < methods.size(), "supported pic_order_cnt_type");
     const FieldCounts counts = (this->*methods[slice.sps->pic_order_cnt_type])(slice);
+    // After its decoding, a picture that resets the references counts from tempPicOrderCnt, its own count (8.2.1).
+    if (slice.resetsReferences)
+        return 0;
 
     const auto top = static_cast<std::int64_t>(counts.top);
     const auto bottom = static_cast<std::int64_t>(counts.bottom);
@@ -46,14 +49,17 @@ PictureOrderCounter::FieldCounts PictureOrderCounter::countFromLsb(const SliceHe
     const std::uint64_t msb =
         picOrderCntMsb(lsb, prevPicOrderCntLsb_, prevPicOrderCntMsb_, slice.sps->picOrderCntLsbBits);
     const std::uint64_t top = msb + lsb;
+    const std::uint64_t bottom = top + wrapping(slice.delta_pic_order_cnt_bottom);
     if (slice.resetsReferences) {
+        // TopFieldOrderCnt - tempPicOrderCnt, which is 0 for a field.
         prevPicOrderCntMsb_ = 0;
-        prevPicOrderCntLsb_ = slice.bottom_field_flag ? 0 : top;
+        prevPicOrderCntLsb_ = top - static_cast<std::uint64_t>(
+                                        std::min(static_cast<std::int64_t>(top), static_cast<std::int64_t>(bottom)));
     } else if (slice.nal.isReference()) {
         prevPicOrderCntMsb_ = msb;
         prevPicOrderCntLsb_ = lsb;
     }
-    return {top, top + wrapping(slice.delta_pic_order_cnt_bottom)};
+    return {top, bottom};
 }
 
 // pic_order_cnt_type 1 (8.2.1.2).
@@ -75,7 +81,8 @@ PictureOrderCounter::FieldCounts PictureOrderCounter::countFromFrameNum(const Sl
 std::uint64_t PictureOrderCounter::unwrapFrameNum(const SliceHeader& slice) {
     const std::uint64_t wrap = prevFrameNum_ > slice.frame_num ? std::uint64_t{1} << slice.sps->frameNumBits : 0;
     const std::uint64_t frameNumOffset = slice.nal.isIDR() ? 0 : prevFrameNumOffset_ + wrap;
-    prevFrameNum_ = slice.frame_num;
+    // A picture that resets the references is taken to have had frame_num 0.
+    prevFrameNum_ = slice.resetsReferences ? 0 : slice.frame_num;
     prevFrameNumOffset_ = slice.resetsReferences ? 0 : frameNumOffset;
     return frameNumOffset + slice.frame_num;
 }

@@ -17,6 +17,10 @@ struct AccessUnitInfo {
     std::int32_t pictureOrderCount = 0;
     bool fieldPicture = false; ///< AVC only.
     std::uint64_t pictureParameterSetId = 0;
+    /// Every picture before it in decoding order is displayed before it, and the pictures after it count their order
+    /// from it: an IDR picture or one with memory_management_control_operation 5 in AVC, an IRAP picture with
+    /// NoRaslOutputFlag 1 (IDR, BLA or the first CRA picture) in HEVC.
+    bool restartsOrder = false;
 };
 
 /// Reads an access unit delimiter, which is the same in AVC and HEVC and may announce an I picture.

@@ -67,15 +67,23 @@ void HEVCParser::parseSliceSegment(NALReader& reader, const hevc::NALUnitHeader&
     if (!slice.dependent_slice_segment_flag) {
         if (slice.slice_type <= hevc::SliceType::i)
             info.pictureCodingType = codingTypes[static_cast<std::size_t>(slice.slice_type)];
-        info.pictureOrderCount = nextPictureOrderCount(nal, slice);
+        const bool restarts = restartsSequence(nal);
+        info.restartsOrder = info.restartsOrder || restarts;
+        info.pictureOrderCount = nextPictureOrderCount(nal, slice, restarts);
     }
     seenLayers_.set(nal.nuh_layer_id);
 }
 
-// ITU-T H.265, 8.3.1.
-std::int32_t HEVCParser::nextPictureOrderCount(const hevc::NALUnitHeader& nal, const hevc::SliceSegmentHeader& slice) {
+// Whether the picture has NoRaslOutputFlag 1 (ITU-T H.265, 8.1.3), so that it begins a coded video sequence: a CRA
+// picture does so only as the first picture of its layer.
+bool HEVCParser::restartsSequence(const hevc::NALUnitHeader& nal) const {
     const bool continuesSequence = nal.nal_unit_type == NALUnitType::cleanRandomAccess && seenLayers_[nal.nuh_layer_id];
-    const bool restarts = hevc::isIRAP(nal.nal_unit_type) && !continuesSequence;
+    return hevc::isIRAP(nal.nal_unit_type) && !continuesSequence;
+}
+
+// ITU-T H.265, 8.3.1.
+std::int32_t HEVCParser::nextPictureOrderCount(const hevc::NALUnitHeader& nal, const hevc::SliceSegmentHeader& slice,
+                                               bool restarts) {
     const std::uint32_t lsb = slice.slice_pic_order_cnt_lsb;
     const std::uint32_t msb =
         restarts ? 0 : picOrderCntMsb(lsb, prevTid0PicOrderCntLsb_, prevTid0PicOrderCntMsb_, slice.picOrderCntLsbBits);

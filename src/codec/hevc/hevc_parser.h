@@ -24,7 +24,9 @@ private:
     void parseAccessUnit(NALReader& reader, AccessUnitInfo& info);
     void parseParameterSet(NALReader& reader, hevc::NALUnitType type, AccessUnitInfo& info);
     void parseSliceSegment(NALReader& reader, const hevc::NALUnitHeader& nal, AccessUnitInfo& info);
-    std::int32_t nextPictureOrderCount(const hevc::NALUnitHeader& nal, const hevc::SliceSegmentHeader& slice);
+    bool restartsSequence(const hevc::NALUnitHeader& nal) const;
+    std::int32_t nextPictureOrderCount(const hevc::NALUnitHeader& nal, const hevc::SliceSegmentHeader& slice,
+                                       bool restarts);
 
     std::bitset<layerCount> seenLayers_;
     hevc::ParameterSets parameterSets_;

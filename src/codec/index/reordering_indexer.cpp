@@ -10,7 +10,12 @@ bool isIntra(const AccessUnitInfo& info) {
     return info.pictureCodingType == PictureCodingType::intra;
 }
 
-MPEGPictureInfo asMPEGPicture(const AccessUnitInfo& info, std::size_t temporalReference) {
+// Whether every picture before it in decoding order is displayed before it.
+bool restartsOrder(const AccessUnitInfo& info) {
+    return info.restartsOrder || (isIntra(info) && info.pictureOrderCount == 0);
+}
+
+MPEGPictureInfo asMPEGPicture(const AccessUnitInfo& info, std::int64_t temporalReference) {
     return {
         .sequenceHeader = info.sequenceHeader,
         .closedGOP = info.idr,
@@ -27,7 +32,7 @@ void ReorderingIndexer::addEditUnit(std::uint64_t streamOffset, const std::vecto
     PendingPicture& newest = queue_.back();
     newest.streamOffset = streamOffset;
     newest.elementOffsets = elementOffsets;
-    if (isIntra(newest.info) && newest.info.pictureOrderCount == 0)
+    if (restartsOrder(newest.info))
         indexPictures(queue_.size() - 1);
 }
 
@@ -43,18 +48,25 @@ std::vector<std::size_t> ReorderingIndexer::sortForDisplay(std::size_t batchSize
     return stored;
 }
 
+// The temporal reference counts from the latest I picture, also one of an earlier batch, so that a batch that does not
+// begin with an I picture follows the display positions of those before it. Until the first I picture it counts from
+// the start of the batch.
 void ReorderingIndexer::indexPictures(std::size_t batchSize) {
     const std::vector<std::size_t> stored = sortForDisplay(batchSize);
-    std::size_t lastIPicture = 0;
+    const std::int64_t batchStart = indexedCount_;
+    std::int64_t lastIPicture = lastIPicture_;
     for (std::size_t i = 0; i < batchSize; ++i) {
         const PendingPicture& picture = queue_[i];
         if (isIntra(picture.info))
-            lastIPicture = i;
-        indexer_.addPicture(asMPEGPicture(picture.info, picture.displayIndex - lastIPicture));
-        const auto temporalOffset = static_cast<std::int64_t>(stored[i] - i);
+            lastIPicture = batchStart + static_cast<std::int64_t>(i);
+        const std::int64_t display = batchStart + static_cast<std::int64_t>(picture.displayIndex);
+        indexer_.addPicture(asMPEGPicture(picture.info, display - (lastIPicture < 0 ? batchStart : lastIPicture)));
+        const auto temporalOffset = static_cast<std::int64_t>(stored[i]) - static_cast<std::int64_t>(i);
         indexer_.appendEntry(segment_, picture.streamOffset, picture.elementOffsets, temporalOffset);
     }
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(batchSize));
+    indexedCount_ += static_cast<std::int64_t>(batchSize);
+    lastIPicture_ = lastIPicture;
 }
 
 } // namespace vexa

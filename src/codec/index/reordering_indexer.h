@@ -28,7 +28,7 @@ public:
         queue_.push_back({.info = parser.parse(picture.data(), picture.data() + picture.size())});
     }
 
-    /// Ends the current edit unit; if its picture restarts the count, indexes those before it.
+    /// Ends the current edit unit; if its picture restarts the display order, indexes those before it.
     /// Throws `util::assertion_failure` if it has no picture.
     void addEditUnit(std::uint64_t streamOffset, const std::vector<std::uint32_t>& elementOffsets);
 
@@ -51,6 +51,8 @@ private:
 
     std::vector<PendingPicture> queue_;
     MPEGIndexer indexer_;
+    std::int64_t indexedCount_ = 0;  ///< The stream position of the oldest queued picture.
+    std::int64_t lastIPicture_ = -1; ///< The stream position of the latest I picture indexed.
     MXFIndexTableSegment& segment_;
     std::string_view onePictureText_;
 };

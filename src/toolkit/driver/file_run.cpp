@@ -108,6 +108,7 @@ MXFGCEssenceHandler& FileRun::makePictureIndexer() {
     auto indexer = std::make_unique<Indexer>(writer_->getGCStructureHandler(), writer_->getEssenceHandler(),
                                              writer_->getEssenceLocator(), segment_, configuration_.allowBrokenGOPs());
     MXFGCEssenceHandler& essence = *indexer;
+    pictureIndexer_ = indexer.get();
     indexer_ = std::move(indexer);
     return essence;
 }
@@ -192,8 +193,8 @@ void FileRun::endPartition(const KLVKey& key) {
 // Begins a segment before the first edit unit and where the configuration asks for one.
 void FileRun::cutSegment(bool keepForFooter, bool separatePartitions) {
     const VEXAEssenceFormat::Enum format = masterMetadataOf(configuration_)->getEssenceFormat();
-    const bool cut =
-        configuration_.shouldCreateNewIndexSegment(fetchPicture(source_, format, 0), segmentEditUnitCount_);
+    VEXASource::Buffer picture = fetchPicture(source_, format, 0);
+    const bool cut = configuration_.shouldCreateNewIndexSegment(picture, segmentEditUnitCount_);
     const bool inBody = !configuration_.essenceInHeaderPartition();
     if (!cut && segmentEditUnitCount_ != 0)
         return;
@@ -203,7 +204,11 @@ void FileRun::cutSegment(bool keepForFooter, bool separatePartitions) {
         endPartition(*bodyKey_);
     }
     segmentEditUnitCount_ = 0;
-    indexer_->flush();
+    if (pictureIndexer_ && picture && picture->size() != 0)
+        pictureIndexer_->flushBefore({picture->data(), picture->size()});
+    else
+        indexer_->flush();
+    picture.reset();
     const bool opensPartition = inBody && (segmented_ || editUnitCount_ == 0);
     if (opensPartition)
         startEssencePartition(separatePartitions);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/driver/content_package_writer.h"
+#include "vexa/codec/picture_indexer.h"
 #include "vexa/mxf/container/indexer.h"
 #include "vexa/mxf/structure/partition_pack.h"
 
@@ -60,6 +61,7 @@ private:
     MXFIndexTableSegment segment_;
     std::vector<MXFIndexTableSegment> finishedSegments_; ///< Kept for the footer.
     std::unique_ptr<MXFGCIndexer> indexer_;              ///< Fills `segment_`; empty for CBE essence.
+    MXFPictureIndexer* pictureIndexer_ = nullptr;        ///< `indexer_` when it looks into the pictures.
 
     std::optional<ContentPackageWriter> contentPackages_;
     std::int64_t editUnitCount_ = 0;

@@ -53,15 +53,20 @@ TEST(AVCParser, CountsOrderFromLowBits) {
                   {'P', "u4:4 u4:13", 29},
                   {'D', "u4:0 ue:0 u4:0", 0},
                   {'b', "u4:1 u4:14", -2},
-                  {'M', "u4:1 u4:6", 6},
-                  {'P', "u4:1 u4:12", 12}});
+                  {'P', "u4:1 u4:6", 6},
+                  // Resetting the references, a picture counts 0 from then on, and the pictures after it count on.
+                  {'M', "u4:2 u4:12", 0},
+                  {'P', "u4:1 u4:2", 2}});
     // A frame counts as its earlier field.
     expectCounts({.geometry = "ue:3 ue:2 0 1 1 0"}, {.cabacAndBottomOrder = "0 1"},
                  {{'D', "u4:0 0 ue:0 u4:1 se:-1", 0},
                   {'P', "u4:1 1 0 u4:4", 4},
                   {'P', "u4:1 1 1 u4:5", 5},
-                  {'M', "u4:2 1 1 u4:12", 12},
-                  {'P', "u4:1 1 0 u4:2", 2}});
+                  {'M', "u4:2 1 1 u4:12", 0},
+                  {'P', "u4:1 1 0 u4:2", 2},
+                  // A frame whose bottom field comes first goes on counting from its top field, 2 here.
+                  {'M', "u4:2 0 u4:6 se:-2", 0},
+                  {'P', "u4:1 0 u4:12 se:0", -4}});
 }
 
 TEST(AVCParser, CountsOrderFromACycleOfOffsets) {
@@ -82,7 +87,7 @@ TEST(AVCParser, CountsOrderFromFrameNumbers) {
                   {'b', "u4:1", 1},
                   {'P', "u4:15", 30},
                   {'P', "u4:0", 32},
-                  {'M', "u4:1", 34},
+                  {'M', "u4:3", 0},
                   {'P', "u4:1", 2},
                   {'D', "u4:0 ue:1", 0}});
 }
