@@ -26,20 +26,24 @@ public:
 class GroupValidatorFilter : public KLVElementEvents<DullKLVFilter> {
 public:
     GroupValidatorFilter(KLVHandler* next, std::uint8_t form, std::uint64_t byteCount)
-        : KLVElementEvents(next), berForm(form), remaining(byteCount) {}
+        : KLVElementEvents(next), berForm(form), remaining(static_cast<std::int64_t>(byteCount)) {}
 
     std::uint8_t berForm;
-    std::uint64_t remaining;
+    /// The bytes of the group that the stream has still to fill; negative once an element reaches past its end.
+    std::int64_t remaining;
 
 protected:
     bool startElement(const KLVElementStart& start) override {
         if (!sendStart(handler(), start))
             throw Difference("Unexpected " + std::string(elementKindName(start.kind)) + " in group with KLV Key" +
                              toString(start.key));
+        // The element is still passed over whole, so that the group handler hears of its end before the group fails.
         const std::uint64_t head = keyAndLengthSize(start.kind, berForm);
-        if (head > remaining || start.length > remaining - head)
-            throw Difference("incorrect group byte count");
-        remaining -= head + start.length;
+        const auto left = static_cast<std::uint64_t>(remaining); // above 0 while elements are read
+        if (head > left || start.length > left - head)
+            remaining = -1;
+        else
+            remaining -= static_cast<std::int64_t>(head + start.length);
         return false;
     }
 
@@ -85,6 +89,8 @@ void VerifyingKLVHandler::endGroup() {
     ElementReader elements(expected_, group, group.berForm, 0, true);
     while (group.remaining > 0)
         elements.readElement();
+    if (group.remaining != 0)
+        throw Difference("incorrect group byte count");
 }
 
 bool VerifyingKLVHandler::startElement(const KLVElementStart& start) {

@@ -7,6 +7,7 @@
 #include "vexa/klv/fill_item.h"
 #include "vexa/klv/write_element.h"
 #include "vexa/klv/writer.h"
+#include "vexa/util/parse_error.h"
 
 #include <boost/iostreams/device/file.hpp>
 #include <boost/iostreams/stream.hpp>
@@ -55,10 +56,24 @@ TEST(VerifyingKLVHandler, AGroupNeedsOnlyAcceptedElementsOfTheSameTotalSize) {
     const std::string set = hexOf(localSetKey);
     SetClassifier classifier;
     EXPECT_EQ(differenceTo(set + "83 000001 ee" + set + "81 02 eeee", &classifier), passes);
-    EXPECT_EQ(differenceTo(set + "83 000016", &classifier), "incorrect group byte count");
-    EXPECT_EQ(differenceTo(set + "88 ffffffffffffffe7", &classifier), "incorrect group byte count");
+    EXPECT_EQ(differenceTo(set + "83 000016" + std::string(44, 'e'), &classifier), "incorrect group byte count");
+    EXPECT_THROWS_TEXT(differenceTo(set + "88 ffffffffffffffe7", &classifier), klvutil::parse_error,
+                       "unsuccessful seekg()");
     EXPECT_EQ(differenceTo(hexOf(fillItemKey) + "00", &classifier),
               "Unexpected individual item in group with KLV Key" + toString(fillItemKey));
+}
+
+TEST(VerifyingKLVHandler, AGroupFailsAfterTheElementThatReachesPastItsEnd) {
+    // The group's 41 bytes hold a set of 21 bytes; the next, of 22, reaches one byte past them.
+    const std::string set = hexOf(localSetKey);
+    std::istringstream expected(asString(hex(set + "83 000001 ee" + set + "83 000002 eeee" + hexOf(labelKey))));
+    VerifyingKLVHandler verifier(expected, nullptr);
+    RecordingKLVHandler group;
+    EXPECT_EQ(messageOf<VerifyingKLVHandler::exception>([&] { sendSetAndLabel(verifier, &group); }),
+              "incorrect group byte count");
+    EXPECT_EQ(group.events,
+              (Lines{"local set 21", "end local set", "local set 1", "end local set", "local set 2", "end local set"}));
+    EXPECT_EQ(expected.tellg(), 43);
 }
 
 TEST(VerifyingKLVHandler, RefusesMisuse) {

@@ -64,6 +64,22 @@ TEST(ValueCoder, CodesEachTypeToItsBytesAndRefusesOtherLengths) {
     EXPECT_TRUE(internalize<bool>(hex("02")));
 }
 
+TEST(ValueCoder, ReadU32ThrowsOrAnswersWhenTheStreamEndsEarly) {
+    for (const auto& [form, complete] : {std::pair{"00000102", true}, {"000001", false}}) {
+        SCOPED_TRACE(form);
+        const Bytes bytes = hex(form);
+        util::vector_istream stream(bytes);
+        std::uint32_t value = 7;
+        EXPECT_EQ(readU32(stream, value, std::nothrow), complete);
+        EXPECT_EQ(value, complete ? 258U : 7U);
+        util::vector_istream again(bytes);
+        if (complete)
+            EXPECT_NO_THROW(readU32(again, value));
+        else
+            EXPECT_CHECK_FAILS(readU32(again, value), "successful get()");
+    }
+}
+
 TEST(ValueCoder, AppendsUnlessToldToClear) {
     Bytes out{0xAA};
     externalizeU16(out, 0x0102, false);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "vexa/util/export.h"
 #include "vexa/util/value_coder.h"
+
+#include <new>
 
 /// \file
 /// The value coders under the names of their types, for callers that prefer a name to a template argument.
@@ -18,6 +21,17 @@ inline constexpr auto internalizer = [](ByteSpan bytes, T& value) { internalize(
 /// Reads a `T` from a stream; see `readValue`.
 template <typename T>
 inline constexpr auto valueReader = [](std::istream& stream, T& value) { readValue(stream, value); };
+
+/// Reads a big-endian `std::uint32_t` from a stream, in two forms that differ in how they fail.
+struct U32Reader {
+    /// Reads the value; throws `util::assertion_failure` "successful get()" when the stream holds fewer than four
+    /// bytes.
+    void operator()(std::istream& stream, std::uint32_t& value) const { readValue(stream, value); }
+
+    /// Reads the value and answers true, or answers false when the stream holds fewer than four bytes. It throws
+    /// nothing of its own; a failed read leaves `value` as it was and the stream in its failed state.
+    VEXA_API bool operator()(std::istream& stream, std::uint32_t& value, std::nothrow_t) const;
+};
 
 /// \name Encoders
 /// \{
@@ -83,7 +97,8 @@ inline constexpr auto internalizeU8Batch = internalizer<std::vector<std::uint8_t
 inline constexpr auto readU8 = valueReader<std::uint8_t>;
 inline constexpr auto readBool = valueReader<bool>;
 inline constexpr auto readU16 = valueReader<std::uint16_t>;
-inline constexpr auto readU32 = valueReader<std::uint32_t>;
+/// `readU32(stream, value)` throws; `readU32(stream, value, std::nothrow)` answers whether it succeeded.
+inline constexpr U32Reader readU32{};
 inline constexpr auto readU64 = valueReader<std::uint64_t>;
 inline constexpr auto readRational = valueReader<MXFRational>;
 inline constexpr auto readTimestamp = valueReader<MXFTimestamp>;

@@ -37,6 +37,16 @@ T decode(Cursor& in) {
     return ValueCoder<T>::decode(in);
 }
 
+/// Reads one value at the cursor into `value`. A coder with a `decodeInto` of its own stores each part as it is read,
+/// so that a value that ends early keeps the parts before; any other leaves `value` alone when it throws.
+template <typename T, typename Cursor>
+void decodeInto(Cursor& in, T& value) {
+    if constexpr (requires { ValueCoder<T>::decodeInto(in, value); })
+        ValueCoder<T>::decodeInto(in, value);
+    else
+        value = ValueCoder<T>::decode(in);
+}
+
 /// Appends the bytes of `value` to `out`, which is emptied first when `clear` is set.
 template <typename T>
 void externalize(Bytes& out, const T& value, bool clear) {
@@ -155,8 +165,14 @@ struct RecordCoder {
     template <typename Cursor>
     static T decode(Cursor& in) {
         T value{};
-        ((value.*members = vexa::decode<Member<members>>(in)), ...);
+        decodeInto(in, value);
         return value;
+    }
+
+    /// Reads the members into `value` in order; when it throws, the members before the failing one have been set.
+    template <typename Cursor>
+    static void decodeInto(Cursor& in, T& value) {
+        (vexa::decodeInto(in, value.*members), ...);
     }
 };
 

@@ -16,7 +16,7 @@ constexpr MXFPrimerEntry ownEntries[] = {
 
 template <typename T>
 void decodeField(ByteCursor in, T& field, const MXFIndexTableSegment&) {
-    field = decode<T>(in);
+    decodeInto(in, field);
     in.checkEnd();
 }
 
@@ -35,7 +35,8 @@ void decodeField(ByteCursor in, std::vector<MXFIndexEntry>& entries, const MXFIn
     decodeIndexEntryArray(in, entries, segment.sliceCount, segment.posTableCount);
 }
 
-/// Decodes one property into its field of `segment`. A malformed value leaves there what was read whole.
+/// Decodes one property into its field of `segment`. A malformed value leaves there what was read whole: a rational
+/// cut short keeps its numerator.
 template <typename T>
 void internalizeIndexProperty(const IndexProperty& property, const MXFPropertyMap& values, T& field,
                               const MXFIndexTableSegment& segment, ErrorHandler* errorHandler) {

@@ -133,14 +133,17 @@ TEST(IndexSegment, DamageIsReportedAndTheSegmentStillDelivered) {
     }
 }
 
-TEST(IndexSegment, AShortValueLeavesTheDefaultAndWholeEntriesStay) {
+TEST(IndexSegment, AShortValueKeepsWhatWasReadWhole) {
     const Parsed parsed = parseWith({{0x3F0B, "00000019 0000"},
                                      {0x3F06, "0102"},
                                      {0x3F11, ""},
                                      {0x3F12, "0100"},
                                      {0x3F09, "00000002 00000006 000100000007 00"}});
-    EXPECT_EQ(parsed.errors.reports.size(), 5u);
-    EXPECT_EQ(parsed.segment().indexEditRate.numerator, 0);
+    ASSERT_EQ(parsed.errors.reports.size(), 5u);
+    EXPECT_EQ(parsed.errors.reports[0],
+              "error 4C4C0404 invalid indexEditRate value - assertion failure: successful get()");
+    EXPECT_EQ(parsed.segment().indexEditRate.numerator, 25);
+    EXPECT_EQ(parsed.segment().indexEditRate.denominator, 0);
     EXPECT_EQ(parsed.segment().indexSID, 0u);
     EXPECT_EQ(parsed.segment().singleIndexLocation, std::nullopt);
     EXPECT_EQ(parsed.segment().singleEssenceLocation, std::optional(true));
