@@ -221,6 +221,51 @@ TEST_F(AS11, TimelineTracksAreCheckedSourceFirstAndBeforeAnyChange) {
     }
 }
 
+TEST_F(AS11, LabelsThatCannotBeAddedAreRefusedBeforeAnyChange) {
+    const auto label = AudioChannelLabelSubDescriptor::create();
+    const MXFUID identity = label->getInstanceUID();
+    const auto owned = AudioChannelLabelSubDescriptor::create();
+    const auto otherModel = WaveAudioDescriptor::create();
+    otherModel->addGenericSubDescriptor(owned);
+    const struct {
+        std::vector<Record::MCALabelGroup> groups;
+        const char* failure;
+    } cases[] = {
+        {{{label, nullptr}}, "GenericDescriptor.genericSubDescriptor is present"},
+        {{{}, {owned}}, "object is not owned"},
+        {{{label}, {label}}, "object is not owned"},
+        {{{label, label}}, "object is not owned"},
+    };
+    record->shimName = L"UK DPP HD";
+    record->specificationIdentifiers = {someLabel};
+    record->waveChannelAssignment = record->pictureCodingEquations = someLabel;
+    const auto darkBefore = std::distance(model->beginDarkProperties(), model->endDarkProperties());
+    const auto soundTrack = material()->getTrackAt(3);
+    soundTrack->setTrackNumber(7);
+    const auto wave = std::dynamic_pointer_cast<WaveAudioDescriptor>(multiple()->getSubDescriptorAt(1));
+    ASSERT_TRUE(wave);
+    // The labels are added before the source package's timeline tracks are looked at.
+    source()->addTrack(TimelineTrack::create());
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        record->mcaSubDescriptors = test.groups;
+        EXPECT_CHECK_FAILS(appendVEXAAS11Metadata(model, record), test.failure);
+        EXPECT_EQ(std::distance(model->beginDarkProperties(), model->endDarkProperties()), darkBefore);
+        EXPECT_EQ(soundTrack->getTrackNumber(), 7U);
+        EXPECT_FALSE(picture()->hasCodingEquations());
+        EXPECT_FALSE(wave->hasChannelAssignment());
+        EXPECT_FALSE(wave->hasGenericSubDescriptors());
+        EXPECT_FALSE(label->hasOwner());
+        EXPECT_EQ(label->getInstanceUID(), identity);
+        EXPECT_EQ(material()->getTrackCount(), essenceTracks);
+    }
+
+    // A group without a sound descriptor is not looked at.
+    record->mcaSubDescriptors.assign(multiple()->getSubDescriptorCount(), {});
+    record->mcaSubDescriptors.back() = {nullptr};
+    EXPECT_CHECK_FAILS(appendVEXAAS11Metadata(model, record), "TimelineTrack has Segment");
+}
+
 TEST_F(AS11, LabelsCountAsGivenByAllSixteenBytes) {
     const KLVKey versionOnly = KLVKey().with(KLVKey::versionByte, 1);
     record->pictureCodingEquations = record->waveChannelAssignment = versionOnly;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace vexa {
 namespace as11 {
@@ -78,6 +79,19 @@ void checkParts(const std::vector<VEXAAS11Metadata::Part>& parts, std::int64_t d
     }
 }
 
+/// Refuses, ahead of any change, what adding the labels to their sound descriptors would refuse: a missing label, and a
+/// label that already has an owner or is listed twice.
+void checkLabels(const std::vector<std::shared_ptr<SoundDescriptor>>& sound,
+                 const std::vector<VEXAAS11Metadata::MCALabelGroup>& groups) {
+    std::set<const MCALabelSubDescriptor*> listed;
+    for (std::size_t i = 0; i < std::min(sound.size(), groups.size()); ++i) {
+        for (const auto& label : groups[i]) {
+            util::checkPresent(label, "GenericDescriptor.genericSubDescriptor is present");
+            util::check(!label->hasOwner() && listed.insert(label.get()).second, "object is not owned");
+        }
+    }
+}
+
 void setActiveFormat(PictureDescriptor& picture, unsigned code, std::uint16_t version) {
     const float ratio = static_cast<float>(picture.getStoredWidth()) / static_cast<float>(picture.getStoredHeight());
     const unsigned aspect = std::fabs(ratio - 4.0F / 3.0F) < 0.2F ? 0 : afdWideScreenFlag;
@@ -115,6 +129,7 @@ public:
         const auto source = findFileSourcePackage(contentStorage(preface_));
         const EssenceDescriptors descriptors = collectEssenceDescriptors(source);
         PictureDescriptor& picture = util::present(descriptors.picture, "has picture descriptor");
+        checkLabels(descriptors.sound, record_.mcaSubDescriptors);
         const std::int64_t ofSourceTimecode = timecodeDuration(*source);
         const std::int64_t duration = timecodeDuration(material_);
         checkParts(record_.parts, duration);
@@ -161,12 +176,8 @@ private:
         auto* wave = dynamic_cast<WaveAudioDescriptor*>(&sound);
         if (wave && isStated(record_.waveChannelAssignment))
             wave->setChannelAssignment(record_.waveChannelAssignment);
-        for (const auto& label : labels) {
-            util::checkPresent(label, "GenericDescriptor.genericSubDescriptor is present");
-            // First the step that can be refused: a label that another model owns must keep its identity.
-            sound.addGenericSubDescriptor(label);
-            identified(label);
-        }
+        for (const auto& label : labels)
+            sound.addGenericSubDescriptor(identified(label));
     }
 
     void addTracks(MXFRational editRate, std::int64_t duration) {

@@ -22,6 +22,27 @@ TEST(ModelFactory, ASearchStoresItsWinnerUnderTheKeyAndTheType) {
     EXPECT_EQ(slates.getSetKey(typeid(Slate)), setKey(0x09));
 }
 
+TEST(ModelFactory, AnApplicationsRegistryListsItsFactoriesWithAPlainMemberFunction) {
+    class PrefaceRegistry : public MXFMetadataModelFactory {
+    protected:
+        const MetadataFactories& getFactories() override {
+            ++asked;
+            return factories_;
+        }
+
+    public:
+        int asked = 0;
+
+    private:
+        MetadataFactories factories_ = makeFactories<PrivatePrefaceFactory, MXFFormatMetadataModelFactory>();
+    } registry;
+    ASSERT_TRUE(registry.canParse(setKey(0x7F)));
+    EXPECT_TRUE(registry.getType(setKey(0x7F)) == typeid(Preface));
+    ASSERT_TRUE(registry.canCode(typeid(Preface)));
+    EXPECT_EQ(registry.getSetKey(typeid(Preface)), setKey(0x7F));
+    EXPECT_EQ(registry.asked, 1) << "the type was cached by the search for the key";
+}
+
 TEST(ModelFactory, ALaterSearchReplacesWhatAnEarlierOneStored) {
     for (const bool typeFirst : {false, true}) {
         ListedModelFactory registry(

@@ -9,8 +9,9 @@ namespace vexa {
 /// Adds a programme's descriptive tracks to a model such as `createVEXAMetadataModel` builds, and adjusts its
 /// descriptors as the shim asks. New sets get their instance UIDs from `generator`.
 ///
-/// Throws `util::assertion_failure` for an empty pointer or for parts that are out of order, overlap or run past the
-/// end, with the model unchanged; and for a model of another shape, which may then be partly changed.
+/// Throws `util::assertion_failure`, with the model unchanged, for an empty pointer, a model of another shape, an MCA
+/// label that is missing, listed twice or held by another set, or parts that are out of order, overlap or run past
+/// the end.
 VEXA_API void appendVEXAAS11Metadata(std::shared_ptr<Preface> preface, std::shared_ptr<VEXAAS11Metadata> metadata,
                                      std::shared_ptr<MXFUIDGenerator> generator);
 

@@ -31,7 +31,7 @@ public:
 
 protected:
     /// The factories in the order in which they are asked. The list must never change, and no entry may be empty.
-    virtual const MetadataFactories& getFactories() const = 0;
+    virtual const MetadataFactories& getFactories() = 0;
 
     /// Whether a dark property of such a set holds a strong reference, which is then resolved on reading and followed
     /// on writing. False unless overridden.
@@ -54,7 +54,7 @@ public:
     explicit ListedModelFactory(MetadataFactories factories) : factories_(std::move(factories)) {}
 
 protected:
-    const MetadataFactories& getFactories() const override { return factories_; }
+    const MetadataFactories& getFactories() override { return factories_; }
 
 private:
     MetadataFactories factories_;
