@@ -4,7 +4,6 @@
 #include "codec/hevc/hevc_parser.h"
 #include "codec/index/mpeg_indexer.h"
 #include "codec/index/reordering_indexer.h"
-#include "vexa/codec/key_picture.h"
 
 namespace vexa {
 
@@ -42,11 +41,6 @@ void MXFAVCIndexer::flush() {
     indexer_->flush();
 }
 
-void MXFAVCIndexer::flushBefore(ByteSpan nextPicture) {
-    if (isAVCKeyPicture(nextPicture.data(), nextPicture.data() + nextPicture.size()))
-        indexer_->flush();
-}
-
 MXFHEVCIndexer::MXFHEVCIndexer(MXFGCStructureHandler& downstream, MXFGCEssenceHandler& downstreamEssence,
                                const Locator& locator, MXFIndexTableSegment& segment, bool allowBrokenGOPs)
     : MXFPictureIndexer(downstream, downstreamEssence, locator), parser_(std::make_unique<HEVCParser>()),
@@ -64,11 +58,6 @@ void MXFHEVCIndexer::indexEditUnit(std::uint64_t editUnitOffset, const std::vect
 
 void MXFHEVCIndexer::flush() {
     indexer_->flush();
-}
-
-void MXFHEVCIndexer::flushBefore(ByteSpan nextPicture) {
-    if (isHEVCKeyPicture(nextPicture.data(), nextPicture.data() + nextPicture.size()))
-        indexer_->flush();
 }
 
 } // namespace vexa

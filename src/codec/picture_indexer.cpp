@@ -37,8 +37,4 @@ void MXFPictureIndexer::berLengthForm(std::uint8_t form) {
     downstreamEssence_.berLengthForm(form);
 }
 
-void MXFPictureIndexer::flushBefore(ByteSpan /*nextPicture*/) {
-    flush();
-}
-
 } // namespace vexa

@@ -199,53 +199,48 @@ TEST(HEVCIndexer, ABLAPictureEndsTheDisplayOrder) {
     EXPECT_EQ(rig.entries(), "0/0/C4 1/-1/22 1/-2/33 -2/-3/33 0/0/00 1/-1/22 1/-2/33 -2/-3/33");
 }
 
-/// The entries of the pictures, with `flushBefore` before each of those at `cuts`, and `flush` at the end.
+/// The entries of the pictures, with a flush before each of those at `flushes` and at the end.
 template <typename Indexer>
-std::string entriesCutBefore(const std::vector<Bytes>& pictures, const std::vector<std::size_t>& cuts) {
+std::string entriesFlushedBefore(const std::vector<Bytes>& pictures, const std::vector<std::size_t>& flushes) {
     Rig<Indexer> rig;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (std::ranges::find(cuts, i) != cuts.end())
-            rig.indexer.flushBefore(pictures[i]);
+        if (std::ranges::find(flushes, i) != flushes.end())
+            rig.indexer.flush();
         rig.editUnit(pictures[i]);
     }
     rig.indexer.flush();
     return rig.entries();
 }
 
+// A driver that ends a segment before a key picture flushes there; before any other picture it does not, and the
+// pictures go on waiting in the next segment.
 template <typename Indexer>
-void expectTheSameEntriesWhereverSegmentsEnd(const std::string& names, Bytes (*code)(const std::string&),
-                                             bool (*isKeyPicture)(const std::uint8_t*, const std::uint8_t*),
-                                             const std::string& entries) {
+void expectTheSameEntriesWithAFlushBeforeKeyPictures(const std::string& names, Bytes (*code)(const std::string&),
+                                                     bool (*isKeyPicture)(const std::uint8_t*, const std::uint8_t*),
+                                                     const std::string& entries) {
     std::vector<Bytes> pictures;
     std::istringstream stream(names);
     for (std::string name; stream >> name;)
         pictures.push_back(code(name));
-    ASSERT_EQ(entriesCutBefore<Indexer>(pictures, {}), entries);
+    ASSERT_EQ(entriesFlushedBefore<Indexer>(pictures, {}), entries);
 
-    std::vector<std::size_t> inside;
+    std::vector<std::size_t> keys;
     for (std::size_t i = 1; i < pictures.size(); ++i) {
-        const Bytes& picture = pictures[i];
-        if (isKeyPicture(picture.data(), picture.data() + picture.size())) {
-            // Before a key picture the segment gets every entry held back, as a flush gives them.
-            Rig<Indexer> rig;
-            for (std::size_t j = 0; j < i; ++j)
-                rig.editUnit(pictures[j]);
-            rig.indexer.flushBefore(picture);
-            EXPECT_EQ(rig.segment.indexDuration, i) << names << " cut before " << i;
-            continue;
+        if (isKeyPicture(pictures[i].data(), pictures[i].data() + pictures[i].size())) {
+            keys.push_back(i);
+            EXPECT_EQ(entriesFlushedBefore<Indexer>(pictures, {i}), entries) << names << " flushed before " << i;
         }
-        inside.push_back(i);
-        EXPECT_EQ(entriesCutBefore<Indexer>(pictures, {i}), entries) << names << " cut before " << i;
     }
-    EXPECT_EQ(entriesCutBefore<Indexer>(pictures, inside), entries) << names << " cut before every non-key picture";
+    EXPECT_GE(keys.size(), 2u) << names;
+    EXPECT_EQ(entriesFlushedBefore<Indexer>(pictures, keys), entries) << names << " flushed before every key picture";
 }
 
-TEST(PictureIndexer, EntriesAreTheSameWhereverSegmentsEnd) {
-    expectTheSameEntriesWhereverSegmentsEnd<MXFAVCIndexer>(
+TEST(PictureIndexer, AFlushBeforeAKeyPictureLeavesTheEntriesAsTheyAre) {
+    expectTheSameEntriesWithAFlushBeforeKeyPictures<MXFAVCIndexer>(
         "D0s P6 b2 b4 P12 b8 b10 I2 b14 b0 P6 b4 D0s P4 b2", avc, isAVCKeyPicture,
         "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 1/-4/26 1/-5/33 -2/-6/33 1/0/00 1/-8/33 -2/-9/33 1/-3/26 -1/-4/33 "
         "0/0/C4 1/-1/26 -1/-2/33");
-    expectTheSameEntriesWhereverSegmentsEnd<MXFHEVCIndexer>(
+    expectTheSameEntriesWithAFlushBeforeKeyPictures<MXFHEVCIndexer>(
         "D0 P4 B2 B1 B3 P8 B6 B5 B7 C12 B10 B9 B11 P14 B13 D0 P2 B1", hevc, isHEVCKeyPicture,
         "0/0/C4 2/-1/22 0/-2/33 1/-3/33 -3/-4/33 2/-5/22 0/-6/33 1/-7/33 -3/-8/33 2/0/00 0/-10/33 1/-11/33 -3/-12/33 "
         "1/-4/22 -1/-5/33 0/0/C4 1/-1/22 -1/-2/33");

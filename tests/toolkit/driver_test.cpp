@@ -1,4 +1,5 @@
 #include "codec/sample_avc.h"
+#include "codec/sample_hevc.h"
 #include "support/clip_source.h"
 #include "support/failure.h"
 #include "support/recorders.h"
@@ -160,26 +161,56 @@ TEST(Driver, GivesTheSameIndexEntriesWhereverItsConfigurationCuts) {
         }
         bool everywhere;
     };
-    // Each entry of each segment, once: temporal offset, key-frame offset and flags.
+    // Each entry of each segment, once: temporal offset, key-frame offset and flags; and the number of segments.
     const auto entriesOf = [](const Recorders& read) {
         std::map<std::int64_t, std::vector<MXFIndexEntry>> segments;
         for (const MXFIndexTableSegment& segment : read.index.segments)
             segments[segment.indexStartPosition] = segment.indexEntryArray;
         std::string text;
-        for (const auto& [start, entries] : segments)
+        std::int64_t next = 0;
+        for (const auto& [start, entries] : segments) {
+            EXPECT_EQ(start, next) << "segments follow each other";
+            next = start + std::ssize(entries);
             for (const MXFIndexEntry& entry : entries)
                 text += std::to_string(entry.temporalOffset) + '/' + std::to_string(entry.keyFrameOffset) + '/' +
                         util::toHex(entry.flags, 2) + ' ';
-        return text;
+        }
+        return std::pair{text, segments.size()};
     };
-    const auto clip = sampleClip(Format::avcAES3);
-    const Bytes sets = join({AVCSequence{}.unit(), AVCPicture{}.unit()});
-    const Bytes idr = join({sets, avcSlice('D', "u4:0 ue:0 u4:0")});
-    clip->pictures = {idr, avcSlice('P', "u4:1 u4:6"), avcSlice('b', "u4:1 u4:2"), avcSlice('b', "u4:1 u4:4")};
-    clip->metadata->duration = clip->length = 6;
-    const std::string whole = entriesOf(*readBack(fileFrom(clip, std::make_shared<Cutting>(false)), *clip));
-    EXPECT_EQ(whole, "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 0/0/C4 0/-1/26 ");
-    EXPECT_EQ(entriesOf(*readBack(fileFrom(clip, std::make_shared<Cutting>(true)), *clip)), whole);
+    const Bytes avcIDR = join({AVCSequence{}.unit(), AVCPicture{}.unit(), avcSlice('D', "u4:0 ue:0 u4:0")});
+    const Bytes hevcIDR = join({HEVCSequence{}.unit(), HEVCPicture{}.unit(), hevcSlice(19)});
+    const struct {
+        VEXAEssenceFormat::Enum format;
+        std::vector<Bytes> pictures;
+        std::int64_t length;
+        std::string entries;
+    } cases[] = {
+        {Format::avcAES3,
+         {avcIDR, avcSlice('P', "u4:1 u4:6"), avcSlice('b', "u4:1 u4:2"), avcSlice('b', "u4:1 u4:4")},
+         6,
+         "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 0/0/C4 0/-1/26 "},
+        // With an I picture that goes on counting, and B pictures after it that are displayed before it.
+        {Format::avcAES3,
+         {avcIDR, avcSlice('P', "u4:1 u4:6"), avcSlice('b', "u4:1 u4:2"), avcSlice('b', "u4:1 u4:4"),
+          avcSlice('I', "u4:1 u4:12"), avcSlice('b', "u4:1 u4:8"), avcSlice('b', "u4:1 u4:10")},
+         9,
+         "0/0/C4 1/-1/26 1/-2/33 -2/-3/33 1/0/00 1/-5/33 -2/-6/33 0/0/C4 0/-1/26 "},
+        {Format::hevcAES3,
+         {hevcIDR, hevcPredictedSlice(1, 'P', 3), hevcPredictedSlice(0, 'B', 1), hevcPredictedSlice(0, 'B', 2),
+          hevcSlice(21, 6), hevcPredictedSlice(0, 'B', 4), hevcPredictedSlice(0, 'B', 5)},
+         9,
+         "0/0/C4 1/-1/22 1/-2/33 -2/-3/33 1/0/00 1/-5/33 -2/-6/33 0/0/C4 0/-1/22 "},
+    };
+    for (const auto& [format, pictures, length, entries] : cases) {
+        const auto clip = sampleClip(format);
+        clip->pictures = pictures;
+        clip->metadata->duration = clip->length = length;
+        const auto whole = entriesOf(*readBack(fileFrom(clip, std::make_shared<Cutting>(false)), *clip));
+        EXPECT_EQ(whole, std::pair(entries, std::size_t{1})) << length;
+        const auto cut = entriesOf(*readBack(fileFrom(clip, std::make_shared<Cutting>(true)), *clip));
+        EXPECT_EQ(cut.first, entries) << length;
+        EXPECT_GE(cut.second, 2u) << length;
+    }
 }
 
 TEST(Driver, SystemItemsCountFromTheStartTimecode) {

@@ -38,9 +38,7 @@ private:
 };
 
 /// Indexes H.264 access units, of which each edit unit must have exactly one. Entries are held back until the display
-/// order restarts or `flush` is called, because only then is the display order known. `flushBefore` indexes them only
-/// when the next picture is a key picture (`isAVCKeyPicture`): the pictures from a key picture on are taken to be
-/// displayed after those before it.
+/// order restarts or `flush` is called, because only then is the display order known.
 class VEXA_API MXFAVCIndexer : public MXFPictureIndexer {
 public:
     /// The arguments are those of `MXFMPEGIndexer`.
@@ -49,7 +47,6 @@ public:
     ~MXFAVCIndexer() override;
 
     void flush() override;
-    void flushBefore(ByteSpan nextPicture) override;
     void indexEditUnit(std::uint64_t editUnitOffset, const std::vector<std::uint32_t>& elementOffsets) override;
 
 private:
@@ -59,8 +56,7 @@ private:
     std::unique_ptr<ReorderingIndexer> indexer_;
 };
 
-/// Indexes H.265 access units as `MXFAVCIndexer` does those of H.264; its key pictures are those of
-/// `isHEVCKeyPicture`.
+/// Indexes H.265 access units as `MXFAVCIndexer` does those of H.264.
 class VEXA_API MXFHEVCIndexer : public MXFPictureIndexer {
 public:
     /// The arguments are those of `MXFMPEGIndexer`.
@@ -69,7 +65,6 @@ public:
     ~MXFHEVCIndexer() override;
 
     void flush() override;
-    void flushBefore(ByteSpan nextPicture) override;
     void indexEditUnit(std::uint64_t editUnitOffset, const std::vector<std::uint32_t>& elementOffsets) override;
 
 private:

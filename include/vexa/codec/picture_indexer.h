@@ -22,12 +22,6 @@ public:
     void compoundElement(const KLVKey& key, const char* data, std::uint64_t size) override;
     void berLengthForm(std::uint8_t form) override;
 
-    /// Takes the place of `flush` where an index segment ends before the edit unit of `nextPicture` and more edit units
-    /// follow: indexes the edit units being held back, but keeps them held back for the next segment while pictures
-    /// from `nextPicture` on may still be displayed among them. So the entries are the same wherever the segments end.
-    /// Throws `util::assertion_failure` when `nextPicture` is damaged.
-    virtual void flushBefore(ByteSpan nextPicture);
-
 protected:
     /// The handlers and the locator must outlive the indexer.
     MXFPictureIndexer(MXFGCStructureHandler& downstream, MXFGCEssenceHandler& downstreamEssence,

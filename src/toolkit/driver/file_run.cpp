@@ -3,6 +3,7 @@
 #include "formats/table_lookup.h"
 #include "toolkit/driver/answers.h"
 #include "vexa/codec/indexers.h"
+#include "vexa/codec/key_picture.h"
 #include "vexa/formats/essence/format_labels.h"
 #include "vexa/mxf/container/intra_indexer.h"
 #include "vexa/mxf/index/index_handler.h"
@@ -108,7 +109,6 @@ MXFGCEssenceHandler& FileRun::makePictureIndexer() {
     auto indexer = std::make_unique<Indexer>(writer_->getGCStructureHandler(), writer_->getEssenceHandler(),
                                              writer_->getEssenceLocator(), segment_, configuration_.allowBrokenGOPs());
     MXFGCEssenceHandler& essence = *indexer;
-    pictureIndexer_ = indexer.get();
     indexer_ = std::move(indexer);
     return essence;
 }
@@ -118,10 +118,14 @@ MXFGCEssenceHandler& FileRun::makeIndexer() {
     using enum EssenceFamily;
     const std::shared_ptr metadata = masterMetadataOf(configuration_);
     const EssenceFamily family = essenceFamily(metadata->getEssenceFormat());
-    if (family == avc)
+    if (family == avc) {
+        isKeyPicture_ = isAVCKeyPicture;
         return makePictureIndexer<MXFAVCIndexer>();
-    if (family == hevc)
+    }
+    if (family == hevc) {
+        isKeyPicture_ = isHEVCKeyPicture;
         return makePictureIndexer<MXFHEVCIndexer>();
+    }
     if (family == mpeg && !metadata->isMPEG4StudioProfile())
         return makePictureIndexer<MXFMPEGIndexer>();
 
@@ -198,23 +202,31 @@ void FileRun::cutSegment(bool keepForFooter, bool separatePartitions) {
     const bool inBody = !configuration_.essenceInHeaderPartition();
     if (!cut && segmentEditUnitCount_ != 0)
         return;
+    // Pictures held back for their display order go on waiting in the next segment, so that the entries are the same
+    // wherever the segments end.
+    const bool holdsPicturesBack = continuesDisplayOrder(picture.get());
+    picture.reset();
 
     if (cut && inBody && segmented_ && bodyKey_) {
         container().endStream();
         endPartition(*bodyKey_);
     }
     segmentEditUnitCount_ = 0;
-    if (pictureIndexer_ && picture && picture->size() != 0)
-        pictureIndexer_->flushBefore({picture->data(), picture->size()});
-    else
+    if (!holdsPicturesBack)
         indexer_->flush();
-    picture.reset();
     const bool opensPartition = inBody && (segmented_ || editUnitCount_ == 0);
     if (opensPartition)
         startEssencePartition(separatePartitions);
     restartSegment(keepForFooter);
     if (opensPartition)
         container().startStream(0);
+}
+
+// Whether pictures from `picture` on may still be displayed among those before it. A key picture begins a new display
+// order, so the entries held back before it are complete. Throws `util::assertion_failure` for a damaged picture.
+bool FileRun::continuesDisplayOrder(const VEXASourceBuffer* picture) const {
+    return isKeyPicture_ && picture && picture->size() != 0 &&
+           !isKeyPicture_(picture->data(), picture->data() + picture->size());
 }
 
 void FileRun::startEssencePartition(bool separatePartitions) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "toolkit/driver/content_package_writer.h"
-#include "vexa/codec/picture_indexer.h"
 #include "vexa/mxf/container/indexer.h"
 #include "vexa/mxf/structure/partition_pack.h"
 
@@ -42,6 +41,7 @@ private:
     void endPartition(const KLVKey& key);
 
     void cutSegment(bool keepForFooter, bool separatePartitions);
+    bool continuesDisplayOrder(const VEXASourceBuffer* picture) const;
     void startEssencePartition(bool separatePartitions);
     void startBodyPartition(std::uint32_t bodySID, std::uint64_t bodyOffset, bool carriesSegment);
     void restartSegment(bool keepForFooter);
@@ -61,7 +61,8 @@ private:
     MXFIndexTableSegment segment_;
     std::vector<MXFIndexTableSegment> finishedSegments_; ///< Kept for the footer.
     std::unique_ptr<MXFGCIndexer> indexer_;              ///< Fills `segment_`; empty for CBE essence.
-    MXFPictureIndexer* pictureIndexer_ = nullptr;        ///< `indexer_` when it looks into the pictures.
+    /// For AVC and HEVC, whose indexers hold pictures back until their display order is known.
+    bool (*isKeyPicture_)(const std::uint8_t* begin, const std::uint8_t* end) = nullptr;
 
     std::optional<ContentPackageWriter> contentPackages_;
     std::int64_t editUnitCount_ = 0;

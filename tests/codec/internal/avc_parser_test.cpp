@@ -77,7 +77,10 @@ TEST(AVCParser, CountsOrderFromACycleOfOffsets) {
                   {'b', "u4:2 0 se:1 se:0", 2},
                   {'P', "u4:2 0 se:0 se:-3", 8},
                   {'P', "u4:15 1 1 se:2", 77},
-                  {'P', "u4:0 1 0 se:0", 80}});
+                  {'P', "u4:0 1 0 se:0", 80},
+                  // After resetting the references, frame numbers count from a picture of frame_num 0.
+                  {'M', "u4:3 0 se:0 se:0", 0},
+                  {'P', "u4:1 0 se:0 se:0", 4}});
     expectCounts({.order = "ue:1 1 se:-3 se:1 ue:0"}, {}, {{'P', "u4:5", 0}, {'b', "u4:6", -3}});
 }
 
