@@ -1,7 +1,6 @@
 #include "mxf/access/partition_read.h"
 
 #include "mxf/index/file_position.h"
-#include "mxf/index/segment_reading.h"
 #include "vexa/klv/input_stream.h"
 #include "vexa/mxf/index/index_parser.h"
 #include "vexa/mxf/reading/splitter.h"
@@ -37,22 +36,22 @@ public:
 
     void startIndex() override {}
     void endIndex() override { stop_ = true; }
-    void indexTableSegment(const MXFIndexTableSegment& segment) override { take(MXFIndexTableSegment(segment)); }
+    void indexTableSegment(const MXFIndexTableSegment& segment) override { take(IndexedSegment(segment)); }
 
 private:
-    /// Parses segments as `MXFIndexParser` does, and hands them over without copying their entries.
+    /// Parses segments as `MXFIndexParser` does, and hands them over in the form in which the reader keeps them.
     class SegmentTaker : public MXFIndexParser {
     public:
         explicit SegmentTaker(PartitionGrabber& grabber) : MXFIndexParser(grabber), grabber_(grabber) {}
 
     protected:
-        void primedSet(const MXFPrimedSet& set) override { grabber_.take(readIndexTableSegment(set, errorHandler())); }
+        void primedSet(const MXFPrimedSet& set) override { grabber_.take(IndexedSegment::read(set)); }
 
     private:
         PartitionGrabber& grabber_;
     };
 
-    void take(MXFIndexTableSegment&& segment) {
+    void take(IndexedSegment&& segment) {
         // A pack without fill is announced only when the next element has begun, which is then read to its end.
         if (!stop_)
             segments_.push_back(std::move(segment));
@@ -63,7 +62,7 @@ private:
     std::uint32_t skippedIndexSID_;
     bool stop_ = false;
     std::optional<MXFPartitionRecord> record_;
-    std::vector<MXFIndexTableSegment> segments_;
+    std::vector<IndexedSegment> segments_;
 };
 
 } // namespace

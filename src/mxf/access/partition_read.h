@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mxf/access/read_attempt.h"
-#include "vexa/mxf/index/index_table_segment.h"
+#include "mxf/index/indexed_segment.h"
 #include "vexa/mxf/index/partition_list.h"
 
 #include <optional>
@@ -12,7 +12,7 @@ namespace vexa {
 /// What was found at the offset of a partition.
 struct PartitionRead : ReadAttempt {
     std::optional<MXFPartitionRecord> record; ///< Present when the pack was read, whatever happened after it.
-    std::vector<MXFIndexTableSegment> segments;
+    std::vector<IndexedSegment> segments;
 
     bool isWhole() const { return record && succeeded(); }
 };

@@ -16,25 +16,27 @@ namespace {
 
 constexpr std::string_view isInitialized = "is initialized";
 
-void checkUsable(const MXFIndexTableSegment& segment) {
-    const auto& entries = segment.indexEntryArray;
+void checkUsable(const IndexedSegment& indexed) {
+    const MXFIndexTableSegment& segment = indexed.fields();
+    const std::size_t entries = indexed.entryCount();
     if (segment.editUnitByteCount != 0) {
         util::check(segment.indexStartPosition == 0 || segment.indexStartPosition == 1, "valid index start position");
-        util::check(entries.empty(), "valid index entry array");
+        util::check(entries == 0, "valid index entry array");
     }
-    util::check(entries.empty() || segment.indexDuration == std::ssize(entries), "correct index duration");
-    for (const MXFIndexEntry& entry : entries)
-        util::check(entry.sliceOffsets.size() == segment.sliceCount, "valid index entry array slice offsets");
+    util::check(entries == 0 || std::cmp_equal(segment.indexDuration, entries), "correct index duration");
+    util::check(indexed.slicesMatch(), "valid index entry array slice offsets");
 }
 
-void sendSegments(const std::vector<MXFIndexTableSegment>& segments, std::uint32_t indexSID, MXFIndexHandler& handler) {
+/// Builds the records only now: a handler that asks for them may keep its own copies, a reader that merely looks up
+/// edit units never needs them.
+void sendSegments(const std::vector<IndexedSegment>& segments, std::uint32_t indexSID, MXFIndexHandler& handler) {
     bool started = false;
-    for (const MXFIndexTableSegment& segment : segments) {
-        if (indexSID != 0 && segment.indexSID != indexSID)
+    for (const IndexedSegment& segment : segments) {
+        if (indexSID != 0 && segment.fields().indexSID != indexSID)
             continue;
         if (!std::exchange(started, true))
             handler.startIndex();
-        handler.indexTableSegment(segment);
+        handler.indexTableSegment(segment.record());
     }
     if (started)
         handler.endIndex();
@@ -62,15 +64,19 @@ void MXFRandomReader::initialize(bool scanForPartitions) {
     std::istream& input = util::present(stream_, "has stream");
     input.clear();
     StructureReporter reporter(structureHandler_, errorHandler_);
+    const auto examine = [&] {
+        map_->examineSegments();
+        map_->calculator.setSortedSearch(true);
+    };
     try {
         reporter.run([&] { learnStructure(input, *map_, scanForPartitions, reporter); });
     } catch (...) {
-        map_->calculator.setSortedSearch(true);
+        examine();
         throw;
     }
-    map_->calculator.setSortedSearch(true);
+    examine();
     util::check(!map_->partitions.empty(), "found partitions");
-    for (const MXFIndexTableSegment& segment : map_->segments)
+    for (const IndexedSegment& segment : map_->segments)
         checkUsable(segment);
 }
 

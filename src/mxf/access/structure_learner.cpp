@@ -41,7 +41,7 @@ Entries readRandomIndex(std::istream& input) {
 /// Reads the listed partitions that are not known yet, each up to the end of its index, and reports them all.
 class PartitionLoader {
 public:
-    PartitionLoader(std::istream& input, KnownPartitions& known, std::vector<MXFIndexTableSegment>& segments)
+    PartitionLoader(std::istream& input, KnownPartitions& known, std::vector<IndexedSegment>& segments)
         : input_(input), known_(known), segments_(segments) {}
 
     void load(Entries entries, StructureReporter& reporter) {
@@ -90,10 +90,11 @@ private:
         last_ = read(offset);
         if (!last_)
             return false;
-        if (!last_->segments.empty() && last_->segments.front().indexStartPosition == 0)
-            completeIndexSID_ = last_->segments.front().indexSID;
+        if (!last_->segments.empty() && last_->segments.front().fields().indexStartPosition == 0)
+            completeIndexSID_ = last_->segments.front().fields().indexSID;
         if (completeIndexSID_ != 0) {
-            std::erase_if(segments_, [&](const auto& segment) { return segment.indexSID == completeIndexSID_; });
+            std::erase_if(segments_,
+                          [&](const auto& segment) { return segment.fields().indexSID == completeIndexSID_; });
             takeSegments(*last_);
         }
         return true;
@@ -126,7 +127,7 @@ private:
 
     std::istream& input_;
     KnownPartitions& known_;
-    std::vector<MXFIndexTableSegment>& segments_;
+    std::vector<IndexedSegment>& segments_;
     std::optional<PartitionRead> last_;
     std::uint32_t completeIndexSID_ = 0;
     std::uint64_t indexBytes_ = 0;

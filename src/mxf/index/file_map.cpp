@@ -1,5 +1,6 @@
 #include "mxf/index/file_map.h"
 
+#include "mxf/index/segment_search.h"
 #include "vexa/util/check.h"
 
 #include <utility>
@@ -11,8 +12,12 @@ std::uint32_t FileMap::resolveBodySID(std::uint32_t bodySID) const {
 }
 
 std::uint64_t FileMap::streamOffset(std::uint32_t bodySID, std::uint64_t editUnit) const {
-    util::check(std::in_range<std::int64_t>(editUnit), "found edit unit in index");
-    return calculator.getStreamOffset(bodySID, static_cast<std::int64_t>(editUnit));
+    util::check(std::in_range<std::int64_t>(editUnit), segment_search::foundEditUnit);
+    return segment_search::streamOffset(segments, segmentsSorted, bodySID, static_cast<std::int64_t>(editUnit));
+}
+
+void FileMap::examineSegments() {
+    segmentsSorted = segment_search::isSorted(segments);
 }
 
 } // namespace vexa

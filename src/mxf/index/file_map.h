@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mxf/index/indexed_segment.h"
 #include "vexa/mxf/index/index_calculator.h"
 
 #include <cstdint>
@@ -7,9 +8,22 @@
 
 namespace vexa {
 
-/// What the random reader and the rewriter know of a file: its partitions and segments, the calculator over them, and
-/// the handlers through which a caller can fill them.
+/// What the random reader and the rewriter know of a file: its partitions and segments, the calculator over the
+/// partitions, and the handlers through which a caller can fill them.
 struct FileMap {
+    /// Refills the segments from each index run, and then examines their order.
+    class SegmentInput : public MXFIndexHandler {
+    public:
+        explicit SegmentInput(FileMap& map) : map_(map) {}
+
+        void startIndex() override { map_.segments.clear(); }
+        void endIndex() override { map_.examineSegments(); }
+        void indexTableSegment(const MXFIndexTableSegment& segment) override { map_.segments.emplace_back(segment); }
+
+    private:
+        FileMap& map_;
+    };
+
     FileMap() = default;
     FileMap(const FileMap&) = delete;
     FileMap& operator=(const FileMap&) = delete;
@@ -20,11 +34,15 @@ struct FileMap {
     /// The stream offset of an edit unit; throws as the calculator does.
     std::uint64_t streamOffset(std::uint32_t bodySID, std::uint64_t editUnit) const;
 
+    /// Finds out whether the segments can be searched by bisection, as the calculator does for a list it is given.
+    void examineSegments();
+
     MXFPartitionList partitions;
-    std::vector<MXFIndexTableSegment> segments;
-    MXFIndexCalculator calculator{&partitions, &segments, true};
+    std::vector<IndexedSegment> segments;
+    bool segmentsSorted = true;
+    MXFIndexCalculator calculator{&partitions, nullptr, true};
     MXFIndexCalculator::InitializingStructureHandler structureInput{partitions, &calculator};
-    MXFIndexCalculator::InitializingIndexHandler indexInput{segments, &calculator};
+    SegmentInput indexInput{*this};
 };
 
 } // namespace vexa

@@ -4,6 +4,8 @@
 #include "mxf/index/segment_reading.h"
 #include "vexa/mxf/messages.h"
 
+#include <type_traits>
+
 namespace vexa {
 namespace {
 
@@ -87,6 +89,13 @@ const MXFPrimerByTag& indexSegmentPrimer() {
 void parseIndexTableSegment(const MXFPrimedSet& set, MXFIndexTableSegment& segment, ErrorHandler* errorHandler) {
     forEachIndexProperty(segment, [&](const IndexProperty& property, auto& field) {
         internalizeIndexProperty(property, set.properties, field, segment, errorHandler);
+    });
+}
+
+void parseIndexTableSegmentFields(const MXFPrimedSet& set, MXFIndexTableSegment& segment, ErrorHandler* errorHandler) {
+    forEachIndexProperty(segment, [&](const IndexProperty& property, auto& field) {
+        if constexpr (!std::is_same_v<decltype(field), std::vector<MXFIndexEntry>&>)
+            internalizeIndexProperty(property, set.properties, field, segment, errorHandler);
     });
 }
 

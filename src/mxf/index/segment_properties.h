@@ -21,6 +21,9 @@ struct IndexProperty {
     IndexPresence presence;
 };
 
+/// The tag of the index entry array, which a caller may decode apart from the other properties.
+inline constexpr std::uint16_t indexEntryArrayTag = 0x3F0A;
+
 /// Calls `visit(property, field)` in the order of coding, in which the two counts precede the entries they shape.
 template <typename Segment, typename Visit>
 void forEachIndexProperty(Segment& segment, Visit visit) {
@@ -35,7 +38,7 @@ void forEachIndexProperty(Segment& segment, Visit visit) {
     visit(IndexProperty{0x3F08, "sliceCount", usual}, segment.sliceCount);
     visit(IndexProperty{0x3F0E, "posTableCount", whenSet}, segment.posTableCount);
     visit(IndexProperty{0x3F09, "deltaEntryArray", whenSet}, segment.deltaEntryArray);
-    visit(IndexProperty{0x3F0A, "indexEntryArray", usual}, segment.indexEntryArray);
+    visit(IndexProperty{indexEntryArrayTag, "indexEntryArray", usual}, segment.indexEntryArray);
     visit(IndexProperty{0x3F11, "singleIndexLocation", whenSet}, segment.singleIndexLocation);
     visit(IndexProperty{0x3F12, "singleEssenceLocation", whenSet}, segment.singleEssenceLocation);
     visit(IndexProperty{0x3F13, "forwardIndexDirection", whenSet}, segment.forwardIndexDirection);
@@ -48,6 +51,12 @@ struct ValueCoder<MXFDeltaEntry>
 /// The fields that every index entry begins with.
 using IndexEntryHeadCoder = RecordCoder<MXFIndexEntry, &MXFIndexEntry::temporalOffset, &MXFIndexEntry::keyFrameOffset,
                                         &MXFIndexEntry::flags, &MXFIndexEntry::streamOffset>;
+
+/// The bytes that an index entry with these counts is decoded from.
+constexpr std::size_t indexEntrySize(std::uint8_t sliceCount, std::uint8_t posTableCount) {
+    return IndexEntryHeadCoder::size + sliceCount * ValueCoder<std::uint32_t>::size +
+           posTableCount * ValueCoder<MXFRational>::size;
+}
 
 template <typename Cursor>
 MXFIndexEntry decodeIndexEntry(Cursor& in, std::uint8_t sliceCount, std::uint8_t posTableCount) {
@@ -66,11 +75,9 @@ MXFIndexEntry decodeIndexEntry(Cursor& in, std::uint8_t sliceCount, std::uint8_t
 template <typename Cursor>
 void decodeIndexEntryArray(Cursor& in, std::vector<MXFIndexEntry>& entries, std::uint8_t sliceCount,
                            std::uint8_t posTableCount) {
-    const std::size_t codedSize = IndexEntryHeadCoder::size + sliceCount * ValueCoder<std::uint32_t>::size +
-                                  posTableCount * ValueCoder<MXFRational>::size;
     decodeBatch(
         in, entries, [=](Cursor& from) { return decodeIndexEntry(from, sliceCount, posTableCount); },
-        "valid index entry external length", codedSize);
+        "valid index entry external length", indexEntrySize(sliceCount, posTableCount));
 }
 
 } // namespace vexa

@@ -3,9 +3,13 @@
 #include "support/recording_error_handler.h"
 #include "support/recording_mxf_handlers.h"
 #include "vexa/mxf/container/splitter.h"
+#include "vexa/mxf/index/index_parser.h"
 #include "vexa/mxf/reading/reader.h"
+#include "vexa/util/value_coder.h"
 
+#include <algorithm>
 #include <sstream>
+#include <tuple>
 
 namespace vexa::test::gc {
 namespace {
@@ -288,6 +292,77 @@ TEST(RandomReader, RefusesSegmentsThatContradictThemselves) {
     EXPECT_CHECK_FAILS(initializeWith([](auto& segment) { ++segment.indexDuration; }), "correct index duration");
     EXPECT_CHECK_FAILS(initializeWith([](auto& segment) { ++segment.sliceCount; }),
                        "valid index entry array slice offsets");
+}
+
+/// A header partition whose index has one segment of one slice and one position-table entry per edit unit, with the
+/// entry array given, followed by four pictures whose stream offsets the entries hold.
+Bytes fileWithEntryArray(const Bytes& array, std::int64_t duration) {
+    const Bytes items =
+        join({hex("3C0A 0010 000102030405060708090A0B0C0D0E0F  3F0B 0008 00000019 00000001"
+                  "3F0C 0008 0000000000000000  3F0D 0008"),
+              externalize(duration), hex("3F06 0004 00000001  3F07 0004 00000001  3F08 0001 01  3F0E 0001 01  3F0A"),
+              externalize(static_cast<std::uint16_t>(array.size())), array});
+    const Bytes index = element(indexTableSegmentKey, items);
+    MXFPartitionPack pack;
+    pack.kagSize = 1;
+    pack.indexByteCount = index.size();
+    pack.indexSID = 1;
+    pack.bodySID = 1;
+    Bytes value;
+    externalizePartitionPack(value, pack, true);
+    Bytes essence;
+    for (std::uint8_t unit = 0; unit < 4; ++unit)
+        essence = join({essence, element(pictureKey, Bytes(10 * (unit + 1), unit))});
+    return join(
+        {element(partitionPackKey(PartitionKind::header, PartitionStatus::closedComplete), value), index, essence});
+}
+
+/// An entry of the file above: stream offset, slice offset and position-table entry, then `spare` bytes.
+Bytes entryOf(std::uint8_t unit, std::size_t spare = 0) {
+    constexpr std::uint64_t streamOffsets[] = {0, 30, 70, 120};
+    return join({hex("FF 00 80"), externalize(streamOffsets[unit]), hex("00000007 00000001 00000002"), Bytes(spare)});
+}
+
+TEST(RandomReader, KeepsEachSegmentAsTheParserReadsItAndFindsTheEditUnitsOfItsEntries) {
+    const Bytes four = join({entryOf(0), entryOf(1), entryOf(2), entryOf(3)});
+    const struct {
+        Bytes array;
+        std::uint8_t entriesRead;
+    } cases[] = {
+        {join({hex("00000004 00000017"), four}), 4},
+        {join({hex("00000004 00000020"), entryOf(0, 9), entryOf(1, 9), entryOf(2, 9), entryOf(3, 9), hex("DEAD")}), 4},
+        {join({hex("00000004 00000017"), ByteSpan(four).first(3 * 23 + 11)}), 3},
+        {join({hex("00000002 00000010"), four}), 1},
+        {hex("00000000 00000000"), 0},
+        {hex("0000"), 0},
+    };
+    for (const auto& each : cases) {
+        const std::uint8_t entriesRead = each.entriesRead;
+        std::istringstream file(asString(fileWithEntryArray(each.array, std::max<std::int64_t>(entriesRead, 1))));
+        RecordingIndexHandler parsed;
+        MXFIndexParser parser(parsed);
+        MXFReader sequential;
+        sequential.setIndexHandler(&parser);
+        sequential.read(file);
+        ASSERT_EQ(parsed.segments.at(0).indexEntryArray.size(), entriesRead);
+
+        MXFRandomReader reader;
+        reader.initialize(file);
+        RecordingIndexHandler kept;
+        reader.setIndexHandler(kept);
+        reader.readIndex(0, false);
+        ASSERT_EQ(kept.events, parsed.events);
+        const MXFIndexTableSegment &got = kept.segments[0], &expected = parsed.segments[0];
+        EXPECT_EQ(got.indexEntryArray, expected.indexEntryArray);
+        EXPECT_EQ(std::tie(got.localSetStart, got.localSetEnd, got.indexDuration, got.sliceCount, got.posTableCount),
+                  std::tie(expected.localSetStart, expected.localSetEnd, expected.indexDuration, expected.sliceCount,
+                           expected.posTableCount));
+        for (std::uint8_t unit = 0; unit < entriesRead; ++unit) {
+            const std::vector<RecordingGCHandler::Element> picture{{pictureKey, Bytes(10 * (unit + 1), unit)}};
+            EXPECT_EQ(readElements(reader, unit, 1, true), picture);
+        }
+        EXPECT_CHECK_FAILS(readElements(reader, entriesRead, 1, true), "found edit unit in index");
+    }
 }
 
 TEST(RandomReader, SurvivesDamageAnywhere) {
