@@ -64,6 +64,30 @@ TEST(ValueCoder, CodesEachTypeToItsBytesAndRefusesOtherLengths) {
     EXPECT_TRUE(internalize<bool>(hex("02")));
 }
 
+/// Decodes `form`, which ends early, over `before` both as a whole value and from a stream.
+template <typename T>
+void expectCutShort(const T& before, const std::string& form, const T& after, const char* condition) {
+    SCOPED_TRACE(form);
+    const Bytes bytes = hex(form);
+    T decoded = before;
+    EXPECT_CHECK_FAILS(internalize(bytes, decoded), condition);
+    EXPECT_EQ(decoded, after);
+    T read = before;
+    util::vector_istream stream(bytes);
+    EXPECT_CHECK_FAILS(readValue(stream, read), condition);
+    EXPECT_EQ(read, after);
+}
+
+TEST(ValueCoder, AValueThatEndsEarlyKeepsThePartsReadWhole) {
+    expectCutShort(MXFRational{7, 7}, "00000019 0000", MXFRational{25, 7}, "successful get()");
+    expectCutShort(MXFTimestamp{1, 1, 1, 1, 1, 1, 1}, "07db 03 04", MXFTimestamp{2011, 3, 4, 1, 1, 1, 1},
+                   "successful get()");
+    const KLVKey other = label.with(15, 0);
+    expectCutShort(std::vector{other, other}, "00000002 00000010" + labelHex + "060e2b34", std::vector{label},
+                   "successful read()");
+    expectCutShort(std::vector{other}, "000000", std::vector{other}, "successful get()");
+}
+
 TEST(ValueCoder, ReadU32ThrowsOrAnswersWhenTheStreamEndsEarly) {
     for (const auto& [form, complete] : {std::pair{"00000102", true}, {"000001", false}}) {
         SCOPED_TRACE(form);

@@ -63,11 +63,12 @@ Bytes externalize(const T& value) {
     return out;
 }
 
-/// Decodes a whole property value. When only bytes are left over, `value` is set before the failure.
+/// Decodes a whole property value into `value`, which keeps what was stored before a failure as `decodeInto` says;
+/// when only bytes are left over, the whole value is set before the failure.
 template <typename T>
 void internalize(ByteSpan bytes, T& value) {
     ByteCursor in(bytes);
-    value = decode<T>(in);
+    decodeInto(in, value);
     in.checkEnd();
 }
 
@@ -80,11 +81,12 @@ T internalize(ByteSpan bytes) {
     return value;
 }
 
-/// Reads one value at the position of `stream`.
+/// Reads one value at the position of `stream` into `value`, which keeps what was stored before a failure as
+/// `decodeInto` says.
 template <typename T>
 void readValue(std::istream& stream, T& value) {
     StreamCursor in(stream);
-    value = decode<T>(in);
+    decodeInto(in, value);
 }
 
 /// Reads a batch or array: a count, an element size and the elements, each through `decodeElement(in)`.
@@ -280,8 +282,15 @@ struct ValueCoder<std::vector<T>> {
     template <typename Cursor>
     static std::vector<T> decode(Cursor& in) {
         std::vector<T> elements;
-        decodeBatch(in, elements, [](Cursor& from) { return vexa::decode<T>(from); });
+        decodeInto(in, elements);
         return elements;
+    }
+
+    /// Reads one value into `elements`, which, once the count and element size have been read, is emptied and then
+    /// holds the elements read whole when a later one fails.
+    template <typename Cursor>
+    static void decodeInto(Cursor& in, std::vector<T>& elements) {
+        decodeBatch(in, elements, [](Cursor& from) { return vexa::decode<T>(from); });
     }
 };
 

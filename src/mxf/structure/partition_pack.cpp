@@ -25,7 +25,7 @@ MXFPartitionPack::MXFPartitionPack(ByteSpan value) {
 
 void internalizePartitionPack(ByteSpan value, MXFPartitionPack& pack) {
     ByteCursor in(value);
-    forEachField(pack, [&]<typename T>(T& field) { field = decode<T>(in); });
+    forEachField(pack, [&](auto& field) { decodeInto(in, field); });
     in.checkEnd();
 }
 

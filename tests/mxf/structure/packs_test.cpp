@@ -36,6 +36,20 @@ TEST(PartitionPack, HasTheStandardLayout) {
     EXPECT_CHECK_FAILS(MXFPartitionPack(join({value, hex("00")})), "valid external length");
 }
 
+TEST(PartitionPack, AValueThatEndsEarlyLeavesTheFieldsReadWhole) {
+    const Bytes fixed = join({hex("0001 0003 00000200 0000000000000004 0000000000000005 0000000000000006"
+                                  "0000000000000007 0000000000000008 00000009 000000000000000A 0000000B"),
+                              prefaceKey.bytes});
+    MXFPartitionPack pack;
+    pack.essenceContainers = {prefaceKey, prefaceKey, prefaceKey};
+    EXPECT_CHECK_FAILS(
+        internalizePartitionPack(join({fixed, hex("00000002 00000010"), pictureKey.bytes, hex("060e")}), pack),
+        "successful read()");
+    EXPECT_EQ(pack.kagSize, 512u);
+    EXPECT_EQ(pack.operationalPattern, prefaceKey);
+    EXPECT_EQ(pack.essenceContainers, std::vector{pictureKey});
+}
+
 TEST(RandomIndexPack, EndsInItsOverallLength) {
     const std::vector<MXFRandomIndexEntry> entries{{0, 0}, {2, 0x100000001}};
     const Bytes listed = hex("00000000 0000000000000000 00000002 0000000100000001");
