@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
 namespace vexa {
 
@@ -51,14 +52,20 @@ protected:
     void endElement(KLVElementKind, const KLVKey&) override {}
 
 private:
+    friend class KLVWriteGathering;
+
     void checkStarted() const;
     KLVKey keyToWrite(const KLVElementStart& start);
+    void write(const char* data, std::uint64_t size);
+    void sendGathered();
 
     std::ostream& output_;
     std::optional<std::uint8_t> fillItemKeyVersion_; ///< Taken from the output at the first fill item of a stream.
     bool started_ = false;
     std::uint8_t berForm_ = berNoForm;
     LocalSetCoding itemCoding_;
+    bool gathering_ = false;
+    std::vector<char> gathered_; ///< Small writes held back while gathering, in a buffer reserved once.
 };
 
 } // namespace vexa

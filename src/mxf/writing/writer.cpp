@@ -1,5 +1,7 @@
 #include "vexa/mxf/writing/writer.h"
 
+#include "klv/write_gathering.h"
+
 namespace vexa {
 
 MXFWriter::MXFWriter(std::ostream& output) : writer_(output) {}
@@ -21,6 +23,8 @@ KLVHandler& MXFWriter::getEssenceHandler() {
 }
 
 void MXFWriter::setHandler(KLVHandler* handler) {
+    // What the file writer holds back belongs before whatever the new output makes of the stream.
+    KLVWriteGathering::send(writer_);
     muxer_.setHandler(handler);
 }
 

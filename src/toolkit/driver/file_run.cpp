@@ -2,6 +2,7 @@
 
 #include "formats/table_lookup.h"
 #include "toolkit/driver/answers.h"
+#include "toolkit/writing/gathering_writer.h"
 #include "vexa/codec/indexers.h"
 #include "vexa/codec/key_picture.h"
 #include "vexa/formats/essence/format_labels.h"
@@ -41,7 +42,7 @@ void FileRun::writeEditUnit() {
     const bool separatePartitions = configuration_.separateEssenceAndIndexPartitions();
     if (!isCBE())
         cutSegment(keepForFooter, separatePartitions);
-    contentPackages_->write(editUnitCount_);
+    writeGathered(*writer_, [&] { contentPackages_->write(editUnitCount_); });
     ++segmentEditUnitCount_;
     configuration_.endEditUnit();
     ++editUnitCount_;
@@ -164,21 +165,25 @@ void FileRun::enterEssence() {
 }
 
 void FileRun::writeHeaderMetadata() {
-    VEXAMetadataHandler& handler = writer_->getMetadataHandler();
-    handler.startMetadata();
-    handler.model(configuration_.getMetadataModel(uidGenerator_));
-    if (const std::string xml = configuration_.getXMLMetadata(); !xml.empty())
-        handler.xmlMetadata(xml.data(), xml.size());
-    handler.endMetadata();
+    writeGathered(*writer_, [&] {
+        VEXAMetadataHandler& handler = writer_->getMetadataHandler();
+        handler.startMetadata();
+        handler.model(configuration_.getMetadataModel(uidGenerator_));
+        if (const std::string xml = configuration_.getXMLMetadata(); !xml.empty())
+            handler.xmlMetadata(xml.data(), xml.size());
+        handler.endMetadata();
+    });
 }
 
 void FileRun::writeIndex(std::span<const MXFIndexTableSegment> segments) {
-    MXFIndexHandler& handler = writer_->getIndexHandler();
-    handler.startIndex();
-    util::check(!segments.empty(), "VEXA Driver valid footer partition indexByteCount");
-    for (const MXFIndexTableSegment& segment : segments)
-        handler.indexTableSegment(segment);
-    handler.endIndex();
+    writeGathered(*writer_, [&] {
+        MXFIndexHandler& handler = writer_->getIndexHandler();
+        handler.startIndex();
+        util::check(!segments.empty(), "VEXA Driver valid footer partition indexByteCount");
+        for (const MXFIndexTableSegment& segment : segments)
+            handler.indexTableSegment(segment);
+        handler.endIndex();
+    });
 }
 
 // For CBE essence, while the pack still holds the byte counts of the header partition.

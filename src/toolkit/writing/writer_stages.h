@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/writing/fill_key_filter.h"
+#include "toolkit/writing/gathering_writer.h"
 #include "toolkit/writing/metadata_coder.h"
 #include "vexa/mxf/container/muxer.h"
 #include "vexa/mxf/index/index_coder.h"
@@ -43,7 +44,7 @@ struct WriterStages {
 
 /// Implements the operations of `VEXAWriter`, for it or for an interface derived from it.
 template <typename Writer>
-class WithWriterStages : public Writer {
+class WithWriterStages : public Writer, public GatheringWriter {
 public:
     explicit WithWriterStages(std::shared_ptr<std::ostream> stream) : stages_(std::move(stream)) {}
 
@@ -61,6 +62,8 @@ public:
     MXFSDTICPSystemHandler& getSDTICPSystemHandler() override { return stages_.system.getSDTICPSystemHandler(); }
     MXFGWProxySystemHandler& getGWProxySystemHandler() override { return stages_.system.getGWProxySystemHandler(); }
     MXFGCEssenceHandler& getEssenceHandler() override { return stages_.container.essenceHandler(); }
+
+    GenericKLVWriter* fileWriter() override { return dynamic_cast<GenericKLVWriter*>(&stages_.file.getHandler()); }
 
 protected:
     WriterStages stages_;
