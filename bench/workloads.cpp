@@ -21,30 +21,83 @@ namespace {
 using namespace vexa;
 using Arguments = std::span<char*>;
 
-/// A file that is read element by element.
-class Input : public VEXASourceBuffer {
-public:
-    explicit Input(const char* path) : file_(path, std::ios::binary) { file_.exceptions(std::ios::failbit); }
+constexpr std::size_t blockSize = std::size_t{1} << 20;
+constexpr std::size_t pageSize = 4096;
 
-    void advance(std::size_t size) {
-        bytes_.resize(std::max(bytes_.size(), size));
-        size_ = size;
-        file_.read(util::asChars(bytes_.data()), static_cast<std::streamsize>(size));
+/// Memory for a block of blockSize that starts on a page: some processors copy from the page cache several times slower
+/// into a block that starts a few bytes past a page.
+class Block {
+public:
+    Block() : storage_(std::make_unique_for_overwrite<char[]>(blockSize + pageSize)) {
+        void* start = storage_.get();
+        std::size_t space = blockSize + pageSize;
+        data_ = static_cast<char*>(std::align(pageSize, blockSize, start, space));
     }
 
-    const std::uint8_t* data() const override { return bytes_.data(); }
+    char* data() const { return data_; }
+
+private:
+    std::unique_ptr<char[]> storage_;
+    char* data_;
+};
+
+/// A file that is read element by element, in blocks of the floor's size. An element that the block holds whole is
+/// given from the block; a large one is read straight into a buffer of its own, as the floor reads a block.
+class Input : public VEXASourceBuffer {
+public:
+    explicit Input(const char* path) : file_(path, std::ios::binary), next_(block_.data()), end_(next_) {
+        util::check(file_.is_open(), "an input that opens");
+    }
+
+    void advance(std::size_t size) {
+        size_ = size;
+        if (size <= static_cast<std::size_t>(end_ - next_)) {
+            data_ = next_;
+            next_ += size;
+            return;
+        }
+        // The element runs past the block: what the block holds of it is copied, and the rest comes after it.
+        element_.resize(std::max(element_.size(), size));
+        char* const rest = std::copy(next_, end_, element_.data());
+        const auto restSize = size - static_cast<std::size_t>(rest - element_.data());
+        next_ = end_ = block_.data();
+        if (restSize >= largeElement) {
+            readFully(rest, restSize);
+        } else {
+            end_ += file_.read(next_, static_cast<std::streamsize>(blockSize)).gcount();
+            util::check(restSize <= static_cast<std::size_t>(end_ - next_), "inputs as long as the pictures");
+            std::copy_n(next_, restSize, rest);
+            next_ += restSize;
+        }
+        data_ = element_.data();
+    }
+
+    const std::uint8_t* data() const override { return util::asBytes(data_, size_).data(); }
     std::uint64_t size() const override { return size_; }
 
 private:
+    static constexpr std::size_t largeElement = blockSize / 16;
+
+    void readFully(char* target, std::size_t size) {
+        util::check(file_.read(target, static_cast<std::streamsize>(size)).good(), "inputs as long as the pictures");
+    }
+
     std::ifstream file_;
-    Bytes bytes_;
+    Block block_;
+    char* next_;
+    char* end_;
+    std::vector<char> element_;
+    const char* data_ = nullptr;
     std::size_t size_ = 0;
 };
 
 /// Takes the codec, a list of picture sizes, the elementary stream and a file of 24-bit samples for each track.
 class FileSource : public VEXASource {
 public:
-    explicit FileSource(Arguments arguments) : sizes_(arguments[1]) {
+    explicit FileSource(Arguments arguments) {
+        std::ifstream sizes(arguments[1]);
+        for (std::size_t size = 0; sizes >> size;)
+            pictureSizes_.push_back(size);
         for (const char* path : arguments.subspan(2))
             inputs_.push_back(std::make_shared<Input>(path));
         describe(arguments[0]);
@@ -52,9 +105,9 @@ public:
 
     bool nextEditUnit() override {
         constexpr std::size_t soundSize = std::size_t{3} * 1920;
-        std::size_t pictureSize = 0;
-        if (!(sizes_ >> pictureSize))
+        if (editUnit_ == pictureSizes_.size())
             return false;
+        const std::size_t pictureSize = pictureSizes_[editUnit_++];
         for (const auto& input : inputs_)
             input->advance(input == inputs_.front() ? pictureSize : soundSize);
         return true;
@@ -107,10 +160,12 @@ private:
         metadata_->componentDepth = 8;
         metadata_->channelCount = static_cast<std::uint32_t>(inputs_.size() - 1);
         metadata_->quantizationBits = 24;
+        metadata_->duration = static_cast<std::int64_t>(pictureSizes_.size());
     }
 
     std::shared_ptr<VEXADefaultMetadata> metadata_ = std::make_shared<VEXADefaultMetadata>();
-    std::ifstream sizes_;
+    std::vector<std::size_t> pictureSizes_;
+    std::size_t editUnit_ = 0;
     std::vector<std::shared_ptr<Input>> inputs_;
 };
 
@@ -149,15 +204,10 @@ void deliver(VEXAHandlerSlots& reader, auto read) {
     std::cout << essence->bytes << " bytes of essence, " << errors->findings << " findings\n";
 }
 
-/// Reads the inputs in blocks of 1 MiB, and writes the blocks if there is an output. The block starts on a page: some
-/// processors copy from the page cache several times slower into a block that starts a few bytes past a page.
+/// Reads the inputs in blocks, and writes the blocks if there is an output.
 void moveBytes(Arguments inputs, std::ostream* output) {
-    constexpr std::size_t blockSize = 1 << 20;
-    constexpr std::size_t pageSize = 4096;
-    std::vector<char> storage(blockSize + pageSize);
-    void* start = storage.data();
-    std::size_t space = storage.size();
-    char* const block = static_cast<char*>(std::align(pageSize, blockSize, start, space));
+    const Block storage;
+    char* const block = storage.data();
     for (const char* path : inputs)
         for (std::ifstream file(path, std::ios::binary); file.read(block, blockSize).gcount() != 0;)
             if (output)
