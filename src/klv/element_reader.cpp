@@ -4,6 +4,7 @@
 #include "vexa/klv/smpte_key.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace vexa {
@@ -19,7 +20,11 @@ constexpr std::uint64_t longestSkipByReading = 8192;
 } // namespace
 
 void ElementReader::readElement() {
-    const KLVKey key = readSMPTEKey(input_);
+    KLVKey key;
+    if (const std::uint8_t* bytes = take(klvKeySize))
+        std::memcpy(key.bytes.data(), bytes, klvKeySize);
+    else
+        key = readSMPTEKey(input_);
     position_ += klvKeySize;
     readAfterKey(elementKind(key), key);
 }
@@ -111,22 +116,59 @@ void ElementReader::readValue(bool wanted, std::uint64_t length) {
 
 void ElementReader::readChunk(char* buffer, std::uint64_t size) {
     const auto deliver = [&](char* target, std::uint64_t count) {
-        readExactly(input_, target, count);
+        if (const std::uint8_t* bytes = take(count))
+            std::memcpy(target, bytes, count);
+        else
+            readExactly(input_, target, count);
         position_ += count;
         event().value(target, count);
     };
     if (buffer)
         return deliver(buffer, size);
 
-    piece_.reserve(largestPiece);
     for (std::uint64_t count = 0; size > 0; size -= count) {
         count = std::min(size, largestPiece);
+        // A piece in memory is delivered where it is, which is as long as the handler may use it.
+        if (const std::uint8_t* bytes = take(count)) {
+            position_ += count;
+            event().value(util::asChars(bytes), count);
+            continue;
+        }
+        piece_.reserve(largestPiece);
         deliver(util::asChars(piece_.data()), count);
     }
 }
 
+/// Takes `size` bytes from the buffer when it holds them, else returns null and leaves them to the stream.
+const std::uint8_t* ElementReader::take(std::uint64_t size) {
+    const std::uint8_t* bytes = held_ ? held_->held(size) : nullptr;
+    if (bytes)
+        held_->take(size);
+    return bytes;
+}
+
+/// A malformed field and one that the buffer does not hold whole are read from the stream, which fails alike.
+BERLength ElementReader::readBERField() {
+    const std::uint8_t* first = held_ ? held_->held(1) : nullptr;
+    if (!first)
+        return readBERLength(input_);
+    if (*first < berNoForm) {
+        held_->take(1);
+        return {*first, berShortForm};
+    }
+    const std::size_t octets = *first - berNoForm;
+    const std::uint8_t* field = octets <= sizeof(std::uint64_t) ? held_->held(1 + octets) : nullptr;
+    if (octets == 0 || !field)
+        return readBERLength(input_);
+    held_->take(1 + octets);
+    std::uint64_t length = 0;
+    for (std::size_t octet = 1; octet <= octets; ++octet)
+        length = length << 8 | field[octet];
+    return {length, *first};
+}
+
 std::uint64_t ElementReader::readBER() {
-    const BERLength ber = readBERLength(input_);
+    const BERLength ber = readBERField();
     position_ += berLengthFieldSize(ber.form);
     if (ber.form != berForm_) {
         berForm_ = ber.form;
@@ -140,7 +182,13 @@ std::uint64_t ElementReader::readLength(std::uint32_t lengthType) {
 }
 
 std::uint32_t ElementReader::readNumber(std::uint8_t size) {
-    const auto number = static_cast<std::uint32_t>(readBigEndian(input_, size));
+    std::uint32_t number = 0;
+    if (const std::uint8_t* bytes = take(size)) {
+        for (std::uint8_t octet = 0; octet < size; ++octet)
+            number = number << 8 | bytes[octet];
+    } else {
+        number = static_cast<std::uint32_t>(readBigEndian(input_, size));
+    }
     position_ += size;
     return number;
 }
@@ -151,6 +199,10 @@ void ElementReader::skip(std::uint64_t size) {
     const std::string_view failure = seekable_ ? "unsuccessful seekg()" : "unsuccessful ignore()";
     klvutil::checkParse(position_ <= lastPosition && size <= lastPosition - position_, klvutil::streamFailed, failure);
 
+    if (take(size)) {
+        position_ += size;
+        return;
+    }
     const std::uint64_t rest = seekable_ && size > longestSkipByReading ? size : size - discard(size);
     if (rest == 0)
         clearEndOfFile(input_);

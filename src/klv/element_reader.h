@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klv/read_ahead.h"
 #include "vexa/klv/ber_length.h"
 #include "vexa/klv/element_events.h"
 #include "vexa/klv/input_stream.h"
@@ -13,10 +14,11 @@ namespace vexa {
 /// for its position is a system call.
 class ElementReader {
 public:
-    /// `berForm` is the form last announced to `handler`; the stream stands at `position`.
+    /// `berForm` is the form last announced to `handler`; the stream stands at `position`. `held`, when not null, is
+    /// the buffer of `input`, from which fields are taken while it holds them.
     ElementReader(std::istream& input, KLVHandler& handler, std::uint8_t& berForm, std::uint64_t position,
-                  bool seekable)
-        : input_(input), handler_(handler), berForm_(berForm), position_(position), seekable_(seekable) {}
+                  bool seekable, HeldBytes* held = nullptr)
+        : input_(input), handler_(handler), berForm_(berForm), position_(position), seekable_(seekable), held_(held) {}
 
     /// Holds the position of the latest event.
     InputLocator& locator() { return locator_; }
@@ -45,12 +47,15 @@ private:
     std::uint64_t readLength(std::uint32_t lengthType);
     std::uint32_t readNumber(std::uint8_t size);
     std::uint64_t discard(std::uint64_t size);
+    const std::uint8_t* take(std::uint64_t size);
+    BERLength readBERField();
 
     std::istream& input_;
     KLVHandler& handler_;
     std::uint8_t& berForm_;
     std::uint64_t position_;
     bool seekable_;
+    HeldBytes* held_;
     InputLocator locator_;
     util::byte_buffer piece_;
     int openUniversalSets_ = 0;

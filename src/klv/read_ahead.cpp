@@ -22,7 +22,7 @@ const std::streampos failedSeek(noPosition);
 } // namespace
 
 /// A window on the file that ends where the file stands.
-class ReadAhead::Block : public std::streambuf {
+class ReadAhead::Block : public HeldBytes {
 public:
     Block(std::streambuf& file, std::streamoff position)
         : storage_(std::make_unique<char[]>(blockSize + pageSize)), file_(file), end_(position) {
@@ -126,6 +126,10 @@ ReadAhead::ReadAhead(std::istream& input) : input_(input) {
     ahead_ = std::make_unique<std::istream>(block_.get());
     ahead_->tie(input.tie());
     setFillItemKeyVersion(*ahead_, getFillItemKeyVersion(input));
+}
+
+HeldBytes* ReadAhead::heldBytes(std::istream& input) {
+    return input.tie() ? nullptr : dynamic_cast<Block*>(input.rdbuf());
 }
 
 ReadAhead::~ReadAhead() {

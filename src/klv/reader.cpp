@@ -15,8 +15,8 @@ public:
     ReadingPass(std::istream& input, const std::streampos& start, KLVHandler& handler, ErrorHandler* errorHandler)
         : input_(input), errorHandler_(errorHandler), seekable_(isSeekable(input)),
           fillKeys_(&handler, getFillItemKeyVersion(input)),
-          first_(seekable_ ? static_cast<KLVHandler&>(fillKeys_) : monitor_),
-          elements_(input, first_, berForm_, toOffset(start), seekable_) {
+          first_(seekable_ ? static_cast<KLVHandler&>(fillKeys_) : monitor_), held_(ReadAhead::heldBytes(input)),
+          elements_(input, first_, berForm_, toOffset(start), seekable_, held_) {
         util::check(!seekable_ || tellPosition(input) == start, "correct currentPosition");
         fillKeys_.setErrorHandler(errorHandler);
         monitor_.setStartPosition(start);
@@ -60,6 +60,8 @@ private:
     }
 
     bool hasMoreBytes() {
+        if (held_ && held_->held(1))
+            return true;
         const bool more = input_.peek() != std::istream::traits_type::eof();
         // A device that fails between two elements must not pass for the end of the file.
         klvutil::checkParse(!input_.bad(), klvutil::streamFailed, "unsuccessful read()");
@@ -73,6 +75,7 @@ private:
     KLVMonitor monitor_{&fillKeys_};
     KLVHandler& first_;
     std::uint8_t berForm_ = berNoForm;
+    HeldBytes* held_;
     ElementReader elements_;
 };
 
