@@ -33,11 +33,19 @@ void ElementReader::readAfterKey(KLVElementKind kind, const KLVKey& key) {
     klvutil::checkParse(kind != KLVElementKind::universalSet || openUniversalSets_ < deepestUniversalSet,
                         klvutil::invalidCoding, "unimplemented SMPTE KLV coding", key);
     const KLVElementStart start = readStart(kind, key);
-    if (sendStart(event(), start))
+    if (sendStart(itemEvent(kind, key), start))
         readContent(start);
     else
         skip(start.length);
-    sendEnd(event(), kind, key);
+    sendEnd(itemEvent(kind, key), kind, key);
+}
+
+/// As event(), for the start or end of an element.
+KLVHandler& ElementReader::itemEvent(KLVElementKind kind, const KLVKey& key) {
+    KLVHandler& handler = event();
+    if (fillKeys_ && kind == KLVElementKind::individualItem)
+        fillKeys_->check(key);
+    return handler;
 }
 
 /// The handler, with the locator brought up to date for the event that is about to be sent.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klv/fill_key_check.h"
 #include "klv/read_ahead.h"
 #include "vexa/klv/ber_length.h"
 #include "vexa/klv/element_events.h"
@@ -20,6 +21,10 @@ public:
                   bool seekable, HeldBytes* held = nullptr)
         : input_(input), handler_(handler), berForm_(berForm), position_(position), seekable_(seekable), held_(held) {}
 
+    /// Has the keys of individual items checked just before their events are sent, as `KLVFillItemKeyFilter` in front
+    /// of the handler would.
+    void checkFillKeys(FillKeyCheck& check) { fillKeys_ = &check; }
+
     /// Holds the position of the latest event.
     InputLocator& locator() { return locator_; }
 
@@ -36,6 +41,7 @@ public:
 
 private:
     KLVHandler& event();
+    KLVHandler& itemEvent(KLVElementKind kind, const KLVKey& key);
     KLVElementStart readStart(KLVElementKind kind, const KLVKey& key);
     void readContent(const KLVElementStart& start);
     template <typename ReadItem>
@@ -56,6 +62,7 @@ private:
     std::uint64_t position_;
     bool seekable_;
     HeldBytes* held_;
+    FillKeyCheck* fillKeys_ = nullptr;
     InputLocator locator_;
     util::byte_buffer piece_;
     int openUniversalSets_ = 0;

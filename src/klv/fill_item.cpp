@@ -1,5 +1,6 @@
 #include "vexa/klv/fill_item.h"
 
+#include "klv/fill_key_check.h"
 #include "vexa/util/parse_error.h"
 #include "vexa/util/text.h"
 
@@ -67,14 +68,15 @@ void KLVFillItemKeyFilter::setErrorHandler(ErrorHandler* errorHandler) {
 }
 
 void KLVFillItemKeyFilter::checkKey(const KLVKey& key) {
-    const std::uint8_t version = key[KLVKey::versionByte];
-    const bool expected = expectedVersion_ == 0 ? version == 1 || version == 2 : version == expectedVersion_;
-    if (expected || reported_ || !isFillItemKey(key))
-        return;
-    reported_ = true;
-    if (errorHandler_)
-        errorHandler_->warning(klvutil::unexpectedFillVersion,
-                               "unexpected fill item key version - 0x" + util::toHex(version, 2));
+    if (!reported_ && FillKeyCheck::isUnexpectedFillItemKey(key, expectedVersion_))
+        reported_ = FillKeyCheck::warnOfFillItemKey(key, errorHandler_);
+}
+
+bool FillKeyCheck::warnOfFillItemKey(const KLVKey& key, ErrorHandler* errorHandler) {
+    if (errorHandler)
+        errorHandler->warning(klvutil::unexpectedFillVersion,
+                              "unexpected fill item key version - 0x" + util::toHex(key[KLVKey::versionByte], 2));
+    return true;
 }
 
 } // namespace vexa

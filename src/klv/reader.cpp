@@ -14,11 +14,13 @@ class ReadingPass {
 public:
     ReadingPass(std::istream& input, const std::streampos& start, KLVHandler& handler, ErrorHandler* errorHandler)
         : input_(input), errorHandler_(errorHandler), seekable_(isSeekable(input)),
-          fillKeys_(&handler, getFillItemKeyVersion(input)),
-          first_(seekable_ ? static_cast<KLVHandler&>(fillKeys_) : monitor_), held_(ReadAhead::heldBytes(input)),
+          fillKeys_(&handler, getFillItemKeyVersion(input)), fillKeyCheck_(getFillItemKeyVersion(input), errorHandler),
+          first_(seekable_ ? handler : monitor_), held_(ReadAhead::heldBytes(input)),
           elements_(input, first_, berForm_, toOffset(start), seekable_, held_) {
         util::check(!seekable_ || tellPosition(input) == start, "correct currentPosition");
         fillKeys_.setErrorHandler(errorHandler);
+        if (seekable_)
+            elements_.checkFillKeys(fillKeyCheck_);
         monitor_.setStartPosition(start);
         elements_.locator().setStreampos(start);
     }
@@ -71,7 +73,8 @@ private:
     std::istream& input_;
     ErrorHandler* errorHandler_;
     bool seekable_;
-    KLVFillItemKeyFilter fillKeys_;
+    KLVFillItemKeyFilter fillKeys_; ///< Behind the monitor; the elements check the keys themselves otherwise.
+    FillKeyCheck fillKeyCheck_;
     KLVMonitor monitor_{&fillKeys_};
     KLVHandler& first_;
     std::uint8_t berForm_ = berNoForm;

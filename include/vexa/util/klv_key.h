@@ -5,6 +5,7 @@
 #include "vexa/util/hex_literal.h"
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <iosfwd>
 #include <string>
@@ -43,11 +44,20 @@ struct KLVKey {
     }
 
     /// Whether all bytes but the version are equal.
-    constexpr bool operator==(const KLVKey& other) const { return words() == other.words(); }
+    constexpr bool operator==(const KLVKey& other) const {
+        // Whole words in the machine's order, which are cheap enough to be compared wherever keys are.
+        const auto [first, second] = std::bit_cast<std::array<std::uint64_t, 2>>(bytes);
+        const auto [otherFirst, otherSecond] = std::bit_cast<std::array<std::uint64_t, 2>>(other.bytes);
+        return ((first ^ otherFirst) & ~versionMask) == 0 && second == otherSecond;
+    }
     /// Orders by all bytes but the version.
     constexpr std::weak_ordering operator<=>(const KLVKey& other) const { return words() <=> other.words(); }
 
 private:
+    /// The version byte within the first word of the key in the machine's order.
+    static constexpr std::uint64_t versionMask = std::uint64_t{0xFF}
+                                                 << (std::endian::native == std::endian::little ? 56 : 0);
+
     constexpr std::pair<std::uint64_t, std::uint64_t> words() const {
         return {util::loadBigEndian<std::uint64_t>(&bytes[0]) >> 8, util::loadBigEndian<std::uint64_t>(&bytes[8])};
     }

@@ -56,6 +56,7 @@ bool isElementOf(const KLVKeyPattern& pattern, const KLVKey& key, Types... types
 struct VEXA_LOCAL MXFGCSplitter::Collectors {
     SystemElementCollector system;
     EssenceElementCollector essence;
+    std::size_t essenceKind = 0; ///< Of the essence element being read, as its start found it.
 };
 
 MXFGCSplitter::MXFGCSplitter() : MXFGCSplitter(nullptr, nullptr, nullptr) {}
@@ -279,6 +280,7 @@ bool MXFGCSplitter::acceptEssenceKey(const KLVKey& key) {
         report(invalidElement, "invalid GC essence element", key);
         return false;
     }
+    collectors_->essenceKind = *kind;
     if (state_ == State::started) {
         state_ = State::singleKindEssence;
         firstKind_ = *kind;
@@ -365,9 +367,7 @@ void MXFGCSplitter::endIndividualItem(const KLVKey& key) {
 void MXFGCSplitter::deliverEssence(const KLVKey& key, const char* data, std::uint64_t size) {
     if (!essenceHandler_)
         return;
-    const std::optional<std::size_t> kind = findKind(*this, key);
-    const auto deliver = essenceKinds[util::present(kind, "valid GC essence element key")].deliver;
-    (essenceHandler_->*deliver)(key, data, size);
+    (essenceHandler_->*essenceKinds[collectors_->essenceKind].deliver)(key, data, size);
 }
 
 } // namespace vexa
