@@ -32,7 +32,7 @@ bool MXFPrimedSetParser::startLocalSet(const KLVKey& key, std::uint64_t, std::ui
     if (!wantsPrimedSet(key))
         return false;
     set_.key = key;
-    set_.properties.clear();
+    spareProperties();
     set_.startStreampos = position();
     currentProperty_ = nullptr;
     state_ = State::inPrimedSet;
@@ -55,7 +55,7 @@ bool MXFPrimedSetParser::startLocalItem(std::uint32_t tag, std::uint64_t length)
     const auto entry = labels.find(localTag);
     if (entry == labels.end()) {
         tagMissing(localTag);
-    } else if (const auto [property, isNew] = set_.properties.try_emplace(entry->second); isNew) {
+    } else if (const auto [property, isNew] = addProperty(entry->second); isNew) {
         currentProperty_ = &property->second;
         startCollectingValue(*currentProperty_, length);
     } else if (errorHandler_) {
@@ -67,6 +67,30 @@ bool MXFPrimedSetParser::startLocalItem(std::uint32_t tag, std::uint64_t length)
 void MXFPrimedSetParser::value(const char* data, std::uint64_t size) {
     util::check(state_ == State::inPrimedSet && currentProperty_, "primed set parser state is in primed set");
     collectValue(*currentProperty_, data, size);
+}
+
+/// Empties the set. A value that grew large gives its memory back, so that what is kept stays in proportion to a set.
+void MXFPrimedSetParser::spareProperties() {
+    constexpr std::size_t largestSpare = 65536;
+    while (!set_.properties.empty()) {
+        spares_.push_back(set_.properties.extract(set_.properties.begin()));
+        if (spares_.back().mapped().capacity() > largestSpare)
+            spares_.back().mapped() = Bytes();
+    }
+}
+
+/// As `try_emplace`, with a spare node when there is one.
+std::pair<MXFPropertyMap::iterator, bool> MXFPrimedSetParser::addProperty(const KLVKey& label) {
+    if (spares_.empty())
+        return set_.properties.try_emplace(label);
+    const auto next = set_.properties.lower_bound(label);
+    if (next != set_.properties.end() && !(label < next->first))
+        return {next, false};
+    MXFPropertyMap::node_type node = std::move(spares_.back());
+    spares_.pop_back();
+    node.key() = label;
+    node.mapped().clear();
+    return {set_.properties.insert(next, std::move(node)), true};
 }
 
 std::streampos MXFPrimedSetParser::position() const {

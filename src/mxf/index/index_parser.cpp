@@ -133,15 +133,28 @@ bool MXFIndexParser::wantsPrimedSet(const KLVKey& key) {
 
 MXFIndexTableSegment readIndexTableSegment(const MXFPrimedSet& set, ErrorHandler* errorHandler) {
     MXFIndexTableSegment segment;
+    readIndexTableSegment(set, errorHandler, segment);
+    return segment;
+}
+
+void readIndexTableSegment(const MXFPrimedSet& set, ErrorHandler* errorHandler, MXFIndexTableSegment& segment) {
+    std::vector<MXFIndexEntry> entries = std::move(segment.indexEntryArray);
+    segment = MXFIndexTableSegment{};
+    // A fresh segment has no entries unless the set has an array whose count and size can be read.
+    constexpr std::size_t arrayHeaderSize = 2 * sizeof(std::uint32_t);
+    const auto array = set.properties.find(indexSegmentPrimer().at(indexEntryArrayTag));
+    if (array == set.properties.end() || array->second.size() < arrayHeaderSize)
+        entries.clear();
+    segment.indexEntryArray = std::move(entries);
     parseIndexTableSegment(set, segment, errorHandler);
     checkIndexTableSegment(segment, errorHandler);
     segment.localSetStart = set.startStreampos;
     segment.localSetEnd = set.endStreampos;
-    return segment;
 }
 
 void MXFIndexParser::primedSet(const MXFPrimedSet& set) {
-    handler_.indexTableSegment(readIndexTableSegment(set, errorHandler()));
+    readIndexTableSegment(set, errorHandler(), segment_);
+    handler_.indexTableSegment(segment_);
 }
 
 void MXFIndexParser::tagMissing(std::uint16_t tag) {

@@ -58,26 +58,59 @@ constexpr std::size_t indexEntrySize(std::uint8_t sliceCount, std::uint8_t posTa
            posTableCount * ValueCoder<MXFRational>::size;
 }
 
+/// Decodes an entry over `entry`, whose vectors keep their memory.
 template <typename Cursor>
-MXFIndexEntry decodeIndexEntry(Cursor& in, std::uint8_t sliceCount, std::uint8_t posTableCount) {
-    MXFIndexEntry entry = IndexEntryHeadCoder::decode(in);
+void decodeIndexEntryInto(Cursor& in, MXFIndexEntry& entry, std::uint8_t sliceCount, std::uint8_t posTableCount) {
+    const MXFIndexEntry head = IndexEntryHeadCoder::decode(in);
+    entry.temporalOffset = head.temporalOffset;
+    entry.keyFrameOffset = head.keyFrameOffset;
+    entry.flags = head.flags;
+    entry.streamOffset = head.streamOffset;
+    entry.sliceOffsets.clear();
     entry.sliceOffsets.reserve(sliceCount);
     for (std::uint8_t slice = 0; slice < sliceCount; ++slice)
         entry.sliceOffsets.push_back(decode<std::uint32_t>(in));
+    entry.posTables.clear();
     entry.posTables.reserve(posTableCount);
     for (std::uint8_t position = 0; position < posTableCount; ++position)
         entry.posTables.push_back(decode<MXFRational>(in));
+}
+
+template <typename Cursor>
+MXFIndexEntry decodeIndexEntry(Cursor& in, std::uint8_t sliceCount, std::uint8_t posTableCount) {
+    MXFIndexEntry entry;
+    decodeIndexEntryInto(in, entry, sliceCount, posTableCount);
     return entry;
 }
 
-/// Reads an array of entries. One takes far fewer bytes in the file than in memory, so what is reserved is bounded by
-/// the former, and the entries of a long file are not moved again and again.
+/// Reads an array of entries as decodeBatch() does, over the entries that `entries` holds, so that a reader that
+/// decodes segment after segment into one array allocates nothing for an entry once the array has held as many. One
+/// takes far fewer bytes in the file than in memory, so what is reserved is bounded by the former, and the entries of a
+/// long file are not moved again and again. Entries read whole are kept when the array turns out malformed.
 template <typename Cursor>
 void decodeIndexEntryArray(Cursor& in, std::vector<MXFIndexEntry>& entries, std::uint8_t sliceCount,
                            std::uint8_t posTableCount) {
-    decodeBatch(
-        in, entries, [=](Cursor& from) { return decodeIndexEntry(from, sliceCount, posTableCount); },
-        "valid index entry external length", indexEntrySize(sliceCount, posTableCount));
+    const std::size_t codedSize = indexEntrySize(sliceCount, posTableCount);
+    const auto count = in.template get<std::uint32_t>();
+    const auto elementSize = in.template get<std::uint32_t>();
+    entries.reserve(std::min<std::size_t>(count, in.remaining() / std::max<std::size_t>(elementSize, codedSize)));
+    std::size_t whole = 0;
+    try {
+        for (std::uint32_t index = 0; index < count; ++index) {
+            const std::size_t start = in.position();
+            if (whole == entries.size())
+                entries.emplace_back();
+            decodeIndexEntryInto(in, entries[whole], sliceCount, posTableCount);
+            ++whole;
+            const std::size_t consumed = in.position() - start;
+            util::check(consumed <= elementSize, "valid index entry external length");
+            in.skip(elementSize - static_cast<std::uint32_t>(consumed));
+        }
+    } catch (...) {
+        entries.resize(whole);
+        throw;
+    }
+    entries.resize(whole);
 }
 
 } // namespace vexa

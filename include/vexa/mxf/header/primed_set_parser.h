@@ -5,6 +5,9 @@
 #include "vexa/util/error_handler.h"
 #include "vexa/util/export.h"
 
+#include <utility>
+#include <vector>
+
 namespace vexa {
 
 /// Collects local sets with two-byte tags into primed sets for a subclass, and declines all other KLV.
@@ -58,12 +61,15 @@ protected:
 
 private:
     std::streampos position() const;
+    void spareProperties();
+    std::pair<MXFPropertyMap::iterator, bool> addProperty(const KLVKey& label);
 
     State state_ = State::beforeStart;
     const Locator* locator_ = nullptr;
     ErrorHandler* errorHandler_ = nullptr;
     MXFPrimedSet set_;
-    Bytes* currentProperty_ = nullptr; ///< The value in `set_` that is being delivered.
+    Bytes* currentProperty_ = nullptr;              ///< The value in `set_` that is being delivered.
+    std::vector<MXFPropertyMap::node_type> spares_; ///< Of earlier sets, whose memory serves the next properties.
 };
 
 } // namespace vexa

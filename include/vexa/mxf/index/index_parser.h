@@ -39,6 +39,7 @@ protected:
 
 private:
     MXFIndexHandler& handler_;
+    MXFIndexTableSegment segment_; ///< The latest segment, whose entries the next one is decoded over.
 };
 
 } // namespace vexa
