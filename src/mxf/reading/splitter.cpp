@@ -86,6 +86,13 @@ void MXFSplitter::berLengthForm(std::uint8_t form) {
 // Elements
 
 bool MXFSplitter::startElement(const KLVElementStart& start) {
+    if (isInsideEssence() && !startsStructure(start)) {
+        // What follows does for an element of an open essence section that starts no partition.
+        if (lastItemWasFill_ && errorHandler_ && isFill(start.kind, start.key))
+            errorHandler_->error(mxfutil::adjacentFillItems, "adjacent fill items should be concatenated");
+        copyPosition();
+        return forwardStart(start);
+    }
     if (openUniversalSets_ > 0) {
         copyPosition();
         return forwardStart(start);
@@ -107,6 +114,11 @@ void MXFSplitter::endElement(KLVElementKind kind, const KLVKey& key) {
     copyPosition();
     if (openUniversalSets_ > 0)
         return sendEnd(delegate(), kind, key);
+    if (isInsideEssence()) {
+        // An essence section ends only where a partition pack starts.
+        lastItemWasFill_ = isFill(kind, key);
+        return sendEnd(essence_, kind, key);
+    }
 
     lastItemWasFill_ = isFill(kind, key);
     if (!isDelegating())
@@ -133,6 +145,10 @@ void MXFSplitter::endVariableLengthItem() {
 
 bool MXFSplitter::wantsValue(std::uint64_t length, std::uint64_t& chunkOffset, std::uint64_t& chunkLength,
                              char*& buffer) {
+    if (isInsideEssence()) {
+        copyPosition();
+        return essence_.wantsValue(length, chunkOffset, chunkLength, buffer);
+    }
     if (!isCollecting())
         return itemDelegate("MXF splitter expected value").wantsValue(length, chunkOffset, chunkLength, buffer);
     copyPosition();
@@ -140,6 +156,10 @@ bool MXFSplitter::wantsValue(std::uint64_t length, std::uint64_t& chunkOffset, s
 }
 
 void MXFSplitter::value(const char* data, std::uint64_t size) {
+    if (isInsideEssence()) {
+        copyPosition();
+        return essence_.value(data, size);
+    }
     if (!isCollecting())
         return itemDelegate("MXF splitter expected value").value(data, size);
     copyPosition();
@@ -155,6 +175,11 @@ std::uint64_t MXFSplitter::offset() const {
 }
 
 // The sections, which go to a delegate
+
+/// Whether the events go to the essence handler, whose stream has started, at the top level of the section.
+bool MXFSplitter::isInsideEssence() const {
+    return state_ == State::essenceData && delegateStarted_ && openUniversalSets_ == 0;
+}
 
 bool MXFSplitter::isDelegating() const {
     return state_ == State::headerMetadata || state_ == State::indexData || state_ == State::essenceData;

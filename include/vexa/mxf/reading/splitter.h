@@ -74,6 +74,7 @@ private:
     void copyPosition();
     std::uint64_t offset() const;
 
+    bool isInsideEssence() const;
     bool isDelegating() const;
     bool isCollecting() const;
     KLVHandler& delegate();
