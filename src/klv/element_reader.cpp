@@ -115,11 +115,13 @@ void ElementReader::readValue(bool wanted, std::uint64_t length) {
             break;
         util::check(chunkOffset >= done && chunkOffset <= length && chunkLength <= length - chunkOffset,
                     "valid chunk offset");
-        skip(chunkOffset - done);
+        if (chunkOffset != done)
+            skip(chunkOffset - done);
         readChunk(buffer, chunkLength);
         done = chunkOffset + chunkLength;
     }
-    skip(length - done);
+    if (length != done)
+        skip(length - done);
 }
 
 void ElementReader::readChunk(char* buffer, std::uint64_t size) {
@@ -177,7 +179,7 @@ BERLength ElementReader::readBERField() {
 
 std::uint64_t ElementReader::readBER() {
     const BERLength ber = readBERField();
-    position_ += berLengthFieldSize(ber.form);
+    position_ += ber.form == berShortForm ? 1 : static_cast<std::uint64_t>(ber.form - berNoForm) + 1;
     if (ber.form != berForm_) {
         berForm_ = ber.form;
         event().berLengthForm(ber.form);

@@ -13,7 +13,8 @@ constexpr std::array<std::uint8_t, 4> smptePrefix{0x06, 0x0E, 0x2B, 0x34};
 } // namespace
 
 bool isSMPTEKey(const KLVKey& key) {
-    return std::equal(smptePrefix.begin(), smptePrefix.end(), key.bytes.begin());
+    return util::loadBigEndian<std::uint32_t>(key.bytes.data()) ==
+           util::loadBigEndian<std::uint32_t>(smptePrefix.data());
 }
 
 KLVKey readSMPTEKey(std::istream& input, ErrorHandler* errorHandler) {

@@ -2,6 +2,10 @@
 
 #include "vexa/util/klv_key.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace vexa {
 
 /// A family of keys: those that agree with `label` in every bit of `mask`.
@@ -33,10 +37,12 @@ struct KLVKeyPattern {
 
     /// Whether `key` belongs to the family.
     constexpr bool matches(const KLVKey& key) const {
-        unsigned difference = 0;
-        for (std::size_t i = 0; i < mask.size(); ++i)
-            difference |= static_cast<unsigned>(mask[i] & (key[i] ^ label[i]));
-        return difference == 0;
+        // Whole words, in which the order of the bytes does not matter.
+        using Words = std::array<std::uint64_t, 2>;
+        const auto [first, second] = std::bit_cast<Words>(key.bytes);
+        const auto [labelFirst, labelSecond] = std::bit_cast<Words>(label.bytes);
+        const auto [maskFirst, maskSecond] = std::bit_cast<Words>(mask);
+        return (((first ^ labelFirst) & maskFirst) | ((second ^ labelSecond) & maskSecond)) == 0;
     }
 
 private:
