@@ -14,6 +14,9 @@ constexpr std::uint64_t largestPiece = 65536;
 constexpr int deepestUniversalSet = 64;
 constexpr std::uint64_t lastPosition = std::numeric_limits<std::int64_t>::max();
 
+constexpr std::string_view seekFailure = "unsuccessful seekg()";
+constexpr std::string_view ignoreFailure = "unsuccessful ignore()";
+
 /// A seek throws a file stream's buffer away, so a skip that is shorter than such a buffer is done by reading.
 constexpr std::uint64_t longestSkipByReading = 8192;
 
@@ -38,20 +41,6 @@ void ElementReader::readAfterKey(KLVElementKind kind, const KLVKey& key) {
     else
         skip(start.length);
     sendEnd(itemEvent(kind, key), kind, key);
-}
-
-/// As event(), for the start or end of an element.
-KLVHandler& ElementReader::itemEvent(KLVElementKind kind, const KLVKey& key) {
-    KLVHandler& handler = event();
-    if (fillKeys_ && kind == KLVElementKind::individualItem)
-        fillKeys_->check(key);
-    return handler;
-}
-
-/// The handler, with the locator brought up to date for the event that is about to be sent.
-KLVHandler& ElementReader::event() {
-    locator_.setStreampos(toPosition(position_));
-    return handler_;
 }
 
 KLVElementStart ElementReader::readStart(KLVElementKind kind, const KLVKey& key) {
@@ -149,14 +138,6 @@ void ElementReader::readChunk(char* buffer, std::uint64_t size) {
     }
 }
 
-/// Takes `size` bytes from the buffer when it holds them, else returns null and leaves them to the stream.
-const std::uint8_t* ElementReader::take(std::uint64_t size) {
-    const std::uint8_t* bytes = held_ ? held_->held(size) : nullptr;
-    if (bytes)
-        held_->take(size);
-    return bytes;
-}
-
 /// A malformed field and one that the buffer does not hold whole are read from the stream, which fails alike.
 BERLength ElementReader::readBERField() {
     const std::uint8_t* first = held_ ? held_->held(1) : nullptr;
@@ -206,7 +187,7 @@ std::uint32_t ElementReader::readNumber(std::uint8_t size) {
 void ElementReader::skip(std::uint64_t size) {
     if (size == 0)
         return;
-    const std::string_view failure = seekable_ ? "unsuccessful seekg()" : "unsuccessful ignore()";
+    const std::string_view failure = seekable_ ? seekFailure : ignoreFailure;
     klvutil::checkParse(position_ <= lastPosition && size <= lastPosition - position_, klvutil::streamFailed, failure);
 
     if (take(size)) {

@@ -40,8 +40,28 @@ public:
     void skip(std::uint64_t size);
 
 private:
-    KLVHandler& event();
-    KLVHandler& itemEvent(KLVElementKind kind, const KLVKey& key);
+    /// The handler, with the locator brought up to date for the event that is about to be sent.
+    KLVHandler& event() {
+        locator_.setStreampos(toPosition(position_));
+        return handler_;
+    }
+
+    /// As event(), for the start or end of an element.
+    KLVHandler& itemEvent(KLVElementKind kind, const KLVKey& key) {
+        KLVHandler& handler = event();
+        if (fillKeys_ && kind == KLVElementKind::individualItem)
+            fillKeys_->check(key);
+        return handler;
+    }
+
+    /// Takes `size` bytes from the buffer when it holds them, else returns null and leaves them to the stream.
+    const std::uint8_t* take(std::uint64_t size) {
+        const std::uint8_t* bytes = held_ ? held_->held(size) : nullptr;
+        if (bytes)
+            held_->take(size);
+        return bytes;
+    }
+
     KLVElementStart readStart(KLVElementKind kind, const KLVKey& key);
     void readContent(const KLVElementStart& start);
     template <typename ReadItem>
@@ -53,7 +73,6 @@ private:
     std::uint64_t readLength(std::uint32_t lengthType);
     std::uint32_t readNumber(std::uint8_t size);
     std::uint64_t discard(std::uint64_t size);
-    const std::uint8_t* take(std::uint64_t size);
     BERLength readBERField();
 
     std::istream& input_;

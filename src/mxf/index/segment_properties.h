@@ -58,22 +58,22 @@ constexpr std::size_t indexEntrySize(std::uint8_t sliceCount, std::uint8_t posTa
            posTableCount * ValueCoder<MXFRational>::size;
 }
 
+/// Decodes the fields of a record coder into `value`, whose other members are left alone.
+template <typename Cursor, typename T, auto... members>
+void decodeRecordInto(Cursor& in, T& value, RecordCoder<T, members...>) {
+    ((value.*members = decode<typename RecordCoder<T, members...>::template Member<members>>(in)), ...);
+}
+
 /// Decodes an entry over `entry`, whose vectors keep their memory.
 template <typename Cursor>
 void decodeIndexEntryInto(Cursor& in, MXFIndexEntry& entry, std::uint8_t sliceCount, std::uint8_t posTableCount) {
-    const MXFIndexEntry head = IndexEntryHeadCoder::decode(in);
-    entry.temporalOffset = head.temporalOffset;
-    entry.keyFrameOffset = head.keyFrameOffset;
-    entry.flags = head.flags;
-    entry.streamOffset = head.streamOffset;
-    entry.sliceOffsets.clear();
-    entry.sliceOffsets.reserve(sliceCount);
-    for (std::uint8_t slice = 0; slice < sliceCount; ++slice)
-        entry.sliceOffsets.push_back(decode<std::uint32_t>(in));
-    entry.posTables.clear();
-    entry.posTables.reserve(posTableCount);
-    for (std::uint8_t position = 0; position < posTableCount; ++position)
-        entry.posTables.push_back(decode<MXFRational>(in));
+    decodeRecordInto(in, entry, IndexEntryHeadCoder{});
+    entry.sliceOffsets.resize(sliceCount);
+    for (std::uint32_t& offset : entry.sliceOffsets)
+        offset = decode<std::uint32_t>(in);
+    entry.posTables.resize(posTableCount);
+    for (MXFRational& position : entry.posTables)
+        position = decode<MXFRational>(in);
 }
 
 template <typename Cursor>

@@ -86,7 +86,7 @@ void MXFSplitter::berLengthForm(std::uint8_t form) {
 // Elements
 
 bool MXFSplitter::startElement(const KLVElementStart& start) {
-    if (isInsideEssence() && !startsStructure(start)) {
+    if (isInsideEssence() && (start.kind != KLVElementKind::fixedLengthPack || !startsStructure(start))) {
         // What follows does for an element of an open essence section that starts no partition.
         if (lastItemWasFill_ && errorHandler_ && isFill(start.kind, start.key))
             errorHandler_->error(mxfutil::adjacentFillItems, "adjacent fill items should be concatenated");
@@ -166,20 +166,11 @@ void MXFSplitter::value(const char* data, std::uint64_t size) {
     collectValue(collected_, data, size);
 }
 
-void MXFSplitter::copyPosition() {
-    locator_.position_ = util::present(readerLocator_, "has locator").streampos();
-}
-
 std::uint64_t MXFSplitter::offset() const {
     return toOffset(locator_.position_);
 }
 
 // The sections, which go to a delegate
-
-/// Whether the events go to the essence handler, whose stream has started, at the top level of the section.
-bool MXFSplitter::isInsideEssence() const {
-    return state_ == State::essenceData && delegateStarted_ && openUniversalSets_ == 0;
-}
 
 bool MXFSplitter::isDelegating() const {
     return state_ == State::headerMetadata || state_ == State::indexData || state_ == State::essenceData;

@@ -4,6 +4,7 @@
 #include "vexa/klv/element_events.h"
 #include "vexa/mxf/structure/structure_handler.h"
 #include "vexa/mxf/structure/structure_validator.h"
+#include "vexa/util/check.h"
 #include "vexa/util/error_handler.h"
 #include "vexa/util/export.h"
 
@@ -71,10 +72,11 @@ private:
         afterRandomIndexPack
     };
 
-    void copyPosition();
+    void copyPosition() { locator_.position_ = util::present(readerLocator_, "has locator").streampos(); }
     std::uint64_t offset() const;
 
-    bool isInsideEssence() const;
+    /// Whether the events go to the essence handler, whose stream has started, at the top level of the section.
+    bool isInsideEssence() const { return state_ == State::essenceData && delegateStarted_ && openUniversalSets_ == 0; }
     bool isDelegating() const;
     bool isCollecting() const;
     KLVHandler& delegate();
