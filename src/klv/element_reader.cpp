@@ -1,5 +1,6 @@
 #include "klv/element_reader.h"
 
+#include "klv/element_dispatch.h"
 #include "klv/exact_io.h"
 #include "vexa/klv/smpte_key.h"
 
@@ -36,11 +37,11 @@ void ElementReader::readAfterKey(KLVElementKind kind, const KLVKey& key) {
     klvutil::checkParse(kind != KLVElementKind::universalSet || openUniversalSets_ < deepestUniversalSet,
                         klvutil::invalidCoding, "unimplemented SMPTE KLV coding", key);
     const KLVElementStart start = readStart(kind, key);
-    if (sendStart(itemEvent(kind, key), start))
+    if (sendStartEvent(itemEvent(kind, key), start))
         readContent(start);
     else
         skip(start.length);
-    sendEnd(itemEvent(kind, key), kind, key);
+    sendEndEvent(itemEvent(kind, key), kind, key);
 }
 
 KLVElementStart ElementReader::readStart(KLVElementKind kind, const KLVKey& key) {
@@ -136,36 +137,6 @@ void ElementReader::readChunk(char* buffer, std::uint64_t size) {
         piece_.reserve(largestPiece);
         deliver(util::asChars(piece_.data()), count);
     }
-}
-
-/// A malformed field and one that the buffer does not hold whole are read from the stream, which fails alike.
-BERLength ElementReader::readBERField() {
-    const std::uint8_t* first = held_ ? held_->held(1) : nullptr;
-    if (!first)
-        return readBERLength(input_);
-    if (*first < berNoForm) {
-        held_->take(1);
-        return {*first, berShortForm};
-    }
-    const std::size_t octets = *first - berNoForm;
-    const std::uint8_t* field = octets <= sizeof(std::uint64_t) ? held_->held(1 + octets) : nullptr;
-    if (octets == 0 || !field)
-        return readBERLength(input_);
-    held_->take(1 + octets);
-    std::uint64_t length = 0;
-    for (std::size_t octet = 1; octet <= octets; ++octet)
-        length = length << 8 | field[octet];
-    return {length, *first};
-}
-
-std::uint64_t ElementReader::readBER() {
-    const BERLength ber = readBERField();
-    position_ += ber.form == berShortForm ? 1 : static_cast<std::uint64_t>(ber.form - berNoForm) + 1;
-    if (ber.form != berForm_) {
-        berForm_ = ber.form;
-        event().berLengthForm(ber.form);
-    }
-    return ber.length;
 }
 
 std::uint64_t ElementReader::readLength(std::uint32_t lengthType) {

@@ -35,7 +35,15 @@ public:
     void readAfterKey(KLVElementKind kind, const KLVKey& key);
 
     /// Reads a BER length and announces its form when that is new.
-    std::uint64_t readBER();
+    std::uint64_t readBER() {
+        const BERLength ber = readBERField();
+        position_ += ber.form == berShortForm ? 1 : static_cast<std::uint64_t>(ber.form - berNoForm) + 1;
+        if (ber.form != berForm_) {
+            berForm_ = ber.form;
+            event().berLengthForm(ber.form);
+        }
+        return ber.length;
+    }
 
     void skip(std::uint64_t size);
 
@@ -73,7 +81,25 @@ private:
     std::uint64_t readLength(std::uint32_t lengthType);
     std::uint32_t readNumber(std::uint8_t size);
     std::uint64_t discard(std::uint64_t size);
-    BERLength readBERField();
+    /// A malformed field and one that the buffer does not hold whole are read from the stream, which fails alike.
+    BERLength readBERField() {
+        const std::uint8_t* first = held_ ? held_->held(1) : nullptr;
+        if (!first)
+            return readBERLength(input_);
+        if (*first < berNoForm) {
+            held_->take(1);
+            return {*first, berShortForm};
+        }
+        const std::size_t octets = *first - berNoForm;
+        const std::uint8_t* field = octets <= sizeof(std::uint64_t) ? held_->held(1 + octets) : nullptr;
+        if (octets == 0 || !field)
+            return readBERLength(input_);
+        held_->take(1 + octets);
+        std::uint64_t length = 0;
+        for (std::size_t octet = 1; octet <= octets; ++octet)
+            length = length << 8 | field[octet];
+        return {length, *first};
+    }
 
     std::istream& input_;
     KLVHandler& handler_;

@@ -1,5 +1,6 @@
 #include "vexa/mxf/reading/splitter.h"
 
+#include "klv/element_dispatch.h"
 #include "mxf/reading/fatal_error.h"
 #include "mxf/value_collecting.h"
 #include "vexa/klv/fill_item.h"
@@ -113,17 +114,17 @@ void MXFSplitter::endElement(KLVElementKind kind, const KLVKey& key) {
         --openUniversalSets_;
     copyPosition();
     if (openUniversalSets_ > 0)
-        return sendEnd(delegate(), kind, key);
+        return sendEndEvent(delegate(), kind, key);
     if (isInsideEssence()) {
         // An essence section ends only where a partition pack starts.
         lastItemWasFill_ = isFill(kind, key);
-        return sendEnd(essence_, kind, key);
+        return sendEndEvent(essence_, kind, key);
     }
 
     lastItemWasFill_ = isFill(kind, key);
     if (!isDelegating())
         return endOwnElement(kind, key);
-    sendEnd(delegate(), kind, key);
+    sendEndEvent(delegate(), kind, key);
     advanceByByteCounts();
 }
 
@@ -207,7 +208,7 @@ bool MXFSplitter::startDelegating(const KLVElementStart& start) {
 bool MXFSplitter::forwardStart(const KLVElementStart& start) {
     if (start.kind == KLVElementKind::universalSet)
         ++openUniversalSets_;
-    return sendStart(delegate(), start);
+    return sendStartEvent(delegate(), start);
 }
 
 void MXFSplitter::endDelegate(bool stopped) {
