@@ -1,5 +1,6 @@
 #include "vexa/klv/coding.h"
 
+#include "klv/key_coding.h"
 #include "vexa/klv/ber_length.h"
 #include "vexa/klv/smpte_key.h"
 #include "vexa/util/parse_error.h"
@@ -10,14 +11,8 @@
 namespace vexa {
 namespace {
 
-// SMPTE ST 336, table 3: byte 4 of a key names its category, byte 5 the registry within it.
-constexpr std::size_t categoryByte = 4;
-constexpr std::size_t registryByte = 5;
-enum Category : std::uint8_t { dictionaries = 1, groups, wrappers, labels };
+using namespace keycoding;
 
-// The registry byte of a group: bits 0 to 2 give its kind, 3 and 4 the tag coding, 5 and 6 the length coding.
-enum GroupKind : std::uint8_t { universalSets = 1, localSets = 3, variableLengthPacks, fixedLengthPacks };
-constexpr std::uint8_t groupKindBits = 0x07;
 constexpr std::uint8_t lengthTypeBits = 0x60;
 constexpr unsigned lengthTypeShift = 5;
 
@@ -36,37 +31,10 @@ std::uint32_t lengthTypeOf(std::uint8_t registry) {
     return static_cast<std::uint32_t>(registry & lengthTypeBits) >> lengthTypeShift;
 }
 
-KLVElementKind groupKind(const KLVKey& key) {
-    switch (key[registryByte] & groupKindBits) {
-    case universalSets:
-        return KLVElementKind::universalSet;
-    case localSets:
-        return KLVElementKind::localSet;
-    case variableLengthPacks:
-        return KLVElementKind::variableLengthPack;
-    case fixedLengthPacks:
-        return KLVElementKind::fixedLengthPack;
-    default:
-        klvutil::failParse(klvutil::invalidCoding, "unimplemented SMPTE KLV coding", key);
-    }
-}
-
 } // namespace
 
 KLVElementKind elementKind(const KLVKey& key) {
-    klvutil::checkParse(isSMPTEKey(key), klvutil::invalidCoding, "invalid SMPTE key", key);
-    switch (key[categoryByte]) {
-    case dictionaries:
-        return KLVElementKind::individualItem;
-    case groups:
-        return groupKind(key);
-    case wrappers:
-        return KLVElementKind::wrapper;
-    case labels:
-        return KLVElementKind::label;
-    default:
-        klvutil::failParse(klvutil::invalidCoding, "unimplemented SMPTE KLV coding", key);
-    }
+    return elementKindOf(key);
 }
 
 std::string_view elementKindName(KLVElementKind kind) {

@@ -2,6 +2,7 @@
 
 #include "klv/element_dispatch.h"
 #include "klv/exact_io.h"
+#include "klv/key_coding.h"
 #include "vexa/klv/smpte_key.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ void ElementReader::readElement() {
     else
         key = readSMPTEKey(input_);
     position_ += klvKeySize;
-    readAfterKey(elementKind(key), key);
+    readAfterKey(elementKindOf(key), key);
 }
 
 void ElementReader::readAfterKey(KLVElementKind kind, const KLVKey& key) {

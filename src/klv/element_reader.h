@@ -95,6 +95,8 @@ private:
         if (octets == 0 || !field)
             return readBERLength(input_);
         held_->take(1 + octets);
+        if (held_->held(sizeof(std::uint64_t) - octets)) // then eight bytes follow the first, as one load
+            return {util::loadBigEndian<std::uint64_t>(field + 1) >> 8 * (sizeof(std::uint64_t) - octets), *first};
         std::uint64_t length = 0;
         for (std::size_t octet = 1; octet <= octets; ++octet)
             length = length << 8 | field[octet];

@@ -1,20 +1,17 @@
 #include "vexa/klv/smpte_key.h"
 
 #include "klv/exact_io.h"
+#include "klv/key_coding.h"
 #include "vexa/klv/input_stream.h"
 
 #include <algorithm>
 
 namespace vexa {
-namespace {
 
-constexpr std::array<std::uint8_t, 4> smptePrefix{0x06, 0x0E, 0x2B, 0x34};
-
-} // namespace
+using keycoding::smptePrefix;
 
 bool isSMPTEKey(const KLVKey& key) {
-    return util::loadBigEndian<std::uint32_t>(key.bytes.data()) ==
-           util::loadBigEndian<std::uint32_t>(smptePrefix.data());
+    return keycoding::hasSMPTEPrefix(key);
 }
 
 KLVKey readSMPTEKey(std::istream& input, ErrorHandler* errorHandler) {

@@ -13,12 +13,16 @@ constexpr std::string_view fitsBuffer = "valid GC Splitter essence buffer size";
 } // namespace
 
 void SystemElementCollector::clear() {
-    for (auto& item : localItems_)
-        spares_.push_back(std::move(item.second));
-    for (Bytes& item : packItems_)
-        spares_.push_back(std::move(item));
-    localItems_.clear();
-    packItems_.clear();
+    if (!localItems_.empty()) {
+        for (auto& item : localItems_)
+            spares_.push_back(std::move(item.second));
+        localItems_.clear();
+    }
+    if (!packItems_.empty()) {
+        for (Bytes& item : packItems_)
+            spares_.push_back(std::move(item));
+        packItems_.clear();
+    }
     fixedPack_.clear();
     receiver_ = nullptr;
 }

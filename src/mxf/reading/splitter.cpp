@@ -16,6 +16,10 @@ bool isFill(KLVElementKind kind, const KLVKey& key) {
     return kind == KLVElementKind::individualItem && isFillItemKey(key);
 }
 
+void reportAdjacentFill(ErrorHandler& errorHandler) {
+    errorHandler.error(mxfutil::adjacentFillItems, "adjacent fill items should be concatenated");
+}
+
 } // namespace
 
 MXFSplitter::MXFSplitter(MXFStructureHandler& structure, KLVHandler& metadata, KLVHandler& index, KLVHandler& essence,
@@ -90,9 +94,11 @@ bool MXFSplitter::startElement(const KLVElementStart& start) {
     if (isInsideEssence() && (start.kind != KLVElementKind::fixedLengthPack || !startsStructure(start))) {
         // What follows does for an element of an open essence section that starts no partition.
         if (lastItemWasFill_ && errorHandler_ && isFill(start.kind, start.key))
-            errorHandler_->error(mxfutil::adjacentFillItems, "adjacent fill items should be concatenated");
+            reportAdjacentFill(*errorHandler_);
         copyPosition();
-        return forwardStart(start);
+        if (start.kind == KLVElementKind::universalSet)
+            ++openUniversalSets_;
+        return sendStartEvent(essence_, start);
     }
     if (openUniversalSets_ > 0) {
         copyPosition();
@@ -100,7 +106,7 @@ bool MXFSplitter::startElement(const KLVElementStart& start) {
     }
     if (isFill(start.kind, start.key)) {
         if (lastItemWasFill_ && errorHandler_)
-            errorHandler_->error(mxfutil::adjacentFillItems, "adjacent fill items should be concatenated");
+            reportAdjacentFill(*errorHandler_);
         if (state_ == State::partitionPackRead)
             return false;
     }
