@@ -6,24 +6,12 @@
 
 namespace vexa {
 
-/// What sendStart() does, for the stages that every element passes, where a call more adds up.
+/// What sendStart() does, for the stages that every element passes, where a call more adds up: the kind that most
+/// elements are goes straight to its event.
 inline bool sendStartEvent(KLVHandler& handler, const KLVElementStart& start) {
-    switch (start.kind) {
-    case KLVElementKind::individualItem:
+    if (start.kind == KLVElementKind::individualItem)
         return handler.startIndividualItem(start.key, start.length);
-    case KLVElementKind::label:
-        return handler.startLabel(start.key);
-    case KLVElementKind::universalSet:
-        return handler.startUniversalSet(start.key, start.length);
-    case KLVElementKind::localSet:
-        return handler.startLocalSet(start.key, start.length, start.coding.tagType, start.coding.lengthType);
-    case KLVElementKind::fixedLengthPack:
-        return handler.startFixedLengthPack(start.key, start.length);
-    case KLVElementKind::variableLengthPack:
-        return handler.startVariableLengthPack(start.key, start.length, start.coding.lengthType);
-    default:
-        return handler.startWrapper(start.key, start.length, start.simpleWrapper);
-    }
+    return sendStart(handler, start);
 }
 
 /// What sendEnd() does, for the same stages.

@@ -24,7 +24,8 @@ constexpr std::array<std::uint8_t, 4> smptePrefix{0x06, 0x0E, 0x2B, 0x34};
 
 /// Whether the key begins with the SMPTE prefix.
 constexpr bool hasSMPTEPrefix(const KLVKey& key) {
-    return util::loadBigEndian<std::uint32_t>(key.bytes.data()) == util::loadBigEndian<std::uint32_t>(smptePrefix.data());
+    return util::loadBigEndian<std::uint32_t>(key.bytes.data()) ==
+           util::loadBigEndian<std::uint32_t>(smptePrefix.data());
 }
 
 inline KLVElementKind groupKind(const KLVKey& key) {

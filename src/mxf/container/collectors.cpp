@@ -56,13 +56,6 @@ void SystemElementCollector::receiveInto(Bytes& value, std::uint64_t length) {
     startCollectingValue(value, length);
 }
 
-void EssenceElementCollector::start(char* supplied, std::uint64_t length) {
-    supplied_ = supplied;
-    suppliedLength_ = length;
-    received_ = 0;
-    own_.clear();
-}
-
 char* EssenceElementCollector::destination(std::uint64_t length) {
     if (supplied_) {
         util::check(length == suppliedLength_, "valid GC Splitter length");

@@ -42,7 +42,12 @@ private:
 class EssenceElementCollector {
 public:
     /// Starts an element of `length` bytes; `supplied` is null when the handler has no buffer for it.
-    void start(char* supplied, std::uint64_t length);
+    void start(char* supplied, std::uint64_t length) {
+        supplied_ = supplied;
+        suppliedLength_ = length;
+        received_ = 0;
+        own_.clear();
+    }
 
     bool hasSuppliedBuffer() const { return supplied_ != nullptr; }
 
