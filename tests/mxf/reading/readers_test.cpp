@@ -274,6 +274,35 @@ TEST(MXFReader, ReadsAFileStreamAsItReadsAStringStream) {
     ASSERT_GT(whole.size(), 6'400'000u);
 }
 
+// The reader takes a length from the read-ahead block when the block holds it whole and it is well formed; any other
+// comes from the stream. Every length of a file is damaged in turn, into a malformed form or a short one: a file stream
+// must fail where a string stream does.
+TEST(MXFReader, ReadsDamagedLengthsFromAFileStreamAsFromAStringStream) {
+    for (const Bytes& sample : {file(1), file(512)}) {
+        std::size_t key = 0;
+        while (key + sizeof(KLVKey) < sample.size()) {
+            const std::size_t field = key + sizeof(KLVKey);
+            const std::size_t octets = sample[field] > 0x80 ? sample[field] - 0x80U : 0;
+            std::uint64_t length = octets == 0 ? sample[field] : 0;
+            for (std::size_t octet = 1; octet <= octets; ++octet)
+                length = length << 8 | sample[field + octet];
+            for (const std::uint8_t form : std::array<std::uint8_t, 4>{0x80, 0x81, 0x89, 0xFF}) {
+                Bytes bytes = sample;
+                bytes[field] = form;
+                const TemporaryFile temporary(bytes);
+                std::ifstream fromFile(temporary.path, std::ios::binary);
+                std::istringstream fromText(asString(bytes));
+                StreamReading file, text;
+                file.readAll(fromFile);
+                text.readAll(fromText);
+                expectSameReading(file, text, "length at " + std::to_string(field) + " made " + std::to_string(form));
+            }
+            key = field + 1 + octets + length;
+        }
+        ASSERT_EQ(key, sample.size());
+    }
+}
+
 TEST(MXFReader, LeavesAFileStreamWhereAHandlerStoppedIt) {
     const Bytes bytes = longFile();
     const TemporaryFile temporary(bytes);
