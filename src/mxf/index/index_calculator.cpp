@@ -14,13 +14,6 @@ using Segment = MXFIndexTableSegment;
 
 constexpr std::string_view foundStreamOffset = "found partition for streamOffset";
 
-/// The last element for which `isAtOrBefore` holds, in a list where all such come first; null when there is none.
-template <typename T, typename Predicate>
-const T* findLast(const std::vector<T>& list, Predicate isAtOrBefore) {
-    const auto after = std::partition_point(list.begin(), list.end(), isAtOrBefore);
-    return after == list.begin() ? nullptr : &after[-1];
-}
-
 } // namespace
 
 bool isSorted(const std::vector<Segment>& segments) {

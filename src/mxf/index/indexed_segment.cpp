@@ -14,23 +14,34 @@
 namespace vexa {
 namespace {
 
-/// The count and the size of each entry precede the entries.
-constexpr std::size_t arrayHeadSize = std::size_t{2} * ValueCoder<std::uint32_t>::size;
+/// The count of the entries and the size of each, which precede the entries.
+struct ArrayHead {
+    static constexpr std::size_t size = std::size_t{2} * ValueCoder<std::uint32_t>::size;
+
+    /// Reads the head that an array of at least `size` bytes begins with.
+    static ArrayHead of(ByteSpan array) {
+        ByteCursor in(array);
+        const auto count = in.get<std::uint32_t>();
+        return {count, in.get<std::uint32_t>()};
+    }
+
+    std::uint64_t count;
+    std::uint64_t entrySize;
+};
 /// The stream offset ends the fixed fields of an entry.
 constexpr std::size_t streamOffsetStart = IndexEntryHeadCoder::size - ValueCoder<std::uint64_t>::size;
 
 /// The bytes that hold the entries, when every entry lies whole in them; nothing when the parser fails on them.
 std::optional<ByteSpan> wholeEntries(ByteSpan array, const MXFIndexTableSegment& fields) {
-    if (array.size() < arrayHeadSize)
+    if (array.size() < ArrayHead::size)
         return std::nullopt;
-    const std::uint64_t count = util::loadBigEndian<std::uint32_t>(&array[0]);
-    const std::uint64_t entrySize = util::loadBigEndian<std::uint32_t>(&array[4]);
+    const auto [count, entrySize] = ArrayHead::of(array);
     if (entrySize < indexEntrySize(fields.sliceCount, fields.posTableCount))
         return std::nullopt;
-    // Neither count exceeds 32 bits, so the product cannot overflow.
-    if (count * entrySize > array.size() - arrayHeadSize)
+    // Neither number exceeds 32 bits, so the product cannot overflow.
+    if (count * entrySize > array.size() - ArrayHead::size)
         return std::nullopt;
-    return array.first(static_cast<std::size_t>(arrayHeadSize + count * entrySize));
+    return array.first(static_cast<std::size_t>(ArrayHead::size + count * entrySize));
 }
 
 bool isRegular(const MXFIndexTableSegment& segment) {
@@ -86,15 +97,16 @@ IndexedSegment::IndexedSegment(const MXFIndexTableSegment& segment) : fields_(wi
         return;
     entrySize_ = indexEntrySize(segment.sliceCount, segment.posTableCount);
     count_ = segment.indexEntryArray.size();
-    entries_.reserve(arrayHeadSize + count_ * entrySize_);
+    entries_.reserve(ArrayHead::size + count_ * entrySize_);
     externalizeIndexEntryArray(entries_, segment.indexEntryArray, true);
 }
 
 IndexedSegment::IndexedSegment(MXFIndexTableSegment fields, Bytes entries) : fields_(std::move(fields)) {
     if (entries.empty())
         return;
-    count_ = util::loadBigEndian<std::uint32_t>(&entries[0]);
-    entrySize_ = util::loadBigEndian<std::uint32_t>(&entries[4]);
+    const ArrayHead head = ArrayHead::of(entries);
+    count_ = static_cast<std::size_t>(head.count);
+    entrySize_ = static_cast<std::size_t>(head.entrySize);
     if (count_ != 0)
         entries_ = std::move(entries);
 }
@@ -106,7 +118,7 @@ std::size_t IndexedSegment::entryCount() const {
 std::uint64_t IndexedSegment::streamOffset(std::size_t entry) const {
     if (entries_.empty())
         return fields_.indexEntryArray[entry].streamOffset;
-    return util::loadBigEndian<std::uint64_t>(&entries_[arrayHeadSize + entry * entrySize_ + streamOffsetStart]);
+    return util::loadBigEndian<std::uint64_t>(&entries_[ArrayHead::size + entry * entrySize_ + streamOffsetStart]);
 }
 
 bool IndexedSegment::slicesMatch() const {

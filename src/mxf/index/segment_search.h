@@ -30,6 +30,13 @@ inline std::uint64_t streamOffsetOf(const MXFIndexTableSegment& segment, std::si
     return segment.indexEntryArray[entry].streamOffset;
 }
 
+/// The last element for which `isAtOrBefore` holds, in a list where all such come first; null when there is none.
+template <typename T, typename Predicate>
+const T* findLast(const std::vector<T>& list, Predicate isAtOrBefore) {
+    const auto after = std::partition_point(list.begin(), list.end(), isAtOrBefore);
+    return after == list.begin() ? nullptr : &after[-1];
+}
+
 namespace segment_search {
 
 inline constexpr std::string_view foundEditUnit = "found edit unit in index";
@@ -74,12 +81,12 @@ bool isSorted(const std::vector<Segment>& segments) {
 template <typename Segment>
 const Segment& find(const std::vector<Segment>& segments, bool sorted, std::uint32_t bodySID, std::int64_t editUnit) {
     if (sorted) {
-        const auto after = std::partition_point(segments.begin(), segments.end(), [&](const Segment& segment) {
+        const Segment* candidate = findLast(segments, [&](const Segment& segment) {
             const MXFIndexTableSegment& fields = fieldsOf(segment);
             return std::tie(fields.bodySID, fields.indexStartPosition) <= std::tie(bodySID, editUnit);
         });
-        if (after != segments.begin() && covers(fieldsOf(after[-1]), bodySID, editUnit))
-            return after[-1];
+        if (candidate && covers(fieldsOf(*candidate), bodySID, editUnit))
+            return *candidate;
     }
     // Even in a sorted list, variable-size segments may overlap and so hide one another from the bisection.
     for (const Segment& segment : segments) {
