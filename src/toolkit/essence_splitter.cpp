@@ -1,5 +1,6 @@
 #include "vexa/toolkit/essence_splitter.h"
 
+#include "mxf/container/own_key_tests.h"
 #include "vexa/formats/essence/element_keys.h"
 
 namespace vexa {
@@ -21,7 +22,10 @@ bool isPrivateData(const KLVKey& key) {
 
 VEXAEssenceSplitter::VEXAEssenceSplitter(std::shared_ptr<VEXAGCEssenceKeyClassifier> classifier,
                                          bool allowMixedEssenceKinds)
-    : classifier_(std::move(classifier)), allowMixedEssenceKinds_(allowMixedEssenceKinds) {}
+    : classifier_(std::move(classifier)), allowMixedEssenceKinds_(allowMixedEssenceKinds) {
+    if (!classifier_)
+        GCSplitterOwnKeyTests::declare(*this, typeid(VEXAEssenceSplitter));
+}
 
 bool VEXAEssenceSplitter::isEssenceElement(const KLVKey& key) const {
     return MXFGCSplitter::isEssenceElement(key) || isPrivatePicture(key) || isPrivateData(key) ||

@@ -102,6 +102,64 @@ TEST(EssenceSplitter, KnowsThePrivateElementKeysInEveryVersion) {
     }
 }
 
+TEST(EssenceSplitter, AsksTheClassifierAgainAtEachDelivery) {
+    // An application's classifier may keep count or change its mind, so each whole element and each chunk asks it.
+    struct Classifier : VEXAGCEssenceKeyClassifier {
+        bool isEssenceElement(const KLVKey& key) override { return ask("essence", key); }
+        bool isPictureElement(const KLVKey&) override { return ask("picture", {}); }
+        bool isSoundElement(const KLVKey&) override { return ask("sound", {}); }
+        bool isDataElement(const KLVKey& key) override { return ask("data", key); }
+        bool isCompoundElement(const KLVKey&) override { return ask("compound", {}); }
+        bool ask(const std::string& test, const KLVKey& key) {
+            calls.push_back(test);
+            return key[8] == 0x0E;
+        }
+        std::vector<std::string> calls;
+    };
+    struct ChunkedHandler : RecordingGCHandler, MXFGCChunkedEssenceHandler {
+        bool wantsEssenceChunk(const KLVKey&, std::uint64_t, std::uint64_t&, std::uint64_t&, char*&) override {
+            return true;
+        }
+    };
+    constexpr KLVKey soundKey = "06.0e.2b.34.01.02.01.01.0d.01.03.01.16.01.01.00"_ul;
+    constexpr KLVKey applicationKey = "06.0e.2b.34.01.02.01.01.0e.7f.01.01.01.01.01.01"_ul;
+    using Lines = std::vector<std::string>;
+    const struct {
+        KLVKey key;
+        bool inChunks;
+        Lines calls;
+        Lines events;
+    } cases[] = {
+        // The kit knows the sound key, and so asks the classifier only whether it is a picture.
+        {soundKey, false, {"picture", "picture"}, {"sound 2"}},
+        {applicationKey, false, {"essence", "picture", "sound", "data", "picture", "sound", "data"}, {"data 2"}},
+        {applicationKey,
+         true,
+         {"essence", "picture", "sound", "data", "picture", "sound", "data", "picture", "sound", "data"},
+         {"data 1", "data 1"}},
+    };
+    for (const auto& [key, inChunks, calls, events] : cases) {
+        SCOPED_TRACE(toString(key) + (inChunks ? " in chunks" : " whole"));
+        const auto classifier = std::make_shared<Classifier>();
+        VEXAEssenceSplitter splitter(classifier, false);
+        RecordingGCHandler whole;
+        ChunkedHandler chunked;
+        RecordingGCHandler& read = inChunks ? chunked : whole;
+        splitter.setEssenceHandler(&read);
+        splitter.startStream(true);
+        splitter.startIndividualItem(key, 2);
+        if (inChunks) {
+            splitter.value("a", 1);
+            splitter.value("b", 1);
+        } else {
+            splitter.value("ab", 2);
+        }
+        splitter.endIndividualItem(key);
+        EXPECT_EQ(classifier->calls, calls);
+        EXPECT_EQ(read.events, events);
+    }
+}
+
 TEST(Reader, FileDeviceGivesTheSameEventsAsAFileStream) {
     const HandDrivenClip clip;
     const TemporaryFile file(clip.bytes());

@@ -2,6 +2,7 @@
 
 #include "mxf/container/collectors.h"
 #include "mxf/container/essence_data.h"
+#include "mxf/container/own_key_tests.h"
 #include "vexa/klv/ber_length.h"
 #include "vexa/klv/fill_item.h"
 #include "vexa/mxf/container/element_key.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 
 namespace vexa {
@@ -38,7 +40,7 @@ constexpr std::array<EssenceKind, 4> essenceKinds{{
     {&MXFGCSplitter::isCompoundElement, &MXFGCEssenceHandler::compoundElement},
 }};
 
-std::optional<std::size_t> findKind(const MXFGCSplitter& splitter, const KLVKey& key) {
+inline std::optional<std::size_t> findKind(const MXFGCSplitter& splitter, const KLVKey& key) {
     for (std::size_t kind = 0; kind < essenceKinds.size(); ++kind) {
         if ((splitter.*essenceKinds[kind].matches)(key))
             return kind;
@@ -57,7 +59,13 @@ struct VEXA_LOCAL MXFGCSplitter::Collectors {
     SystemElementCollector system;
     EssenceElementCollector essence;
     std::size_t essenceKind = 0; ///< Of the essence element being read, as its start found it.
+    const std::type_info* ownTestsType = &typeid(MXFGCSplitter); ///< The type whose key tests are the kit's own.
+    bool ownTests = false;                                       ///< Whether this stream's tests are.
 };
+
+void GCSplitterOwnKeyTests::declare(MXFGCSplitter& splitter, const std::type_info& type) {
+    splitter.collectors_->ownTestsType = &type;
+}
 
 MXFGCSplitter::MXFGCSplitter() : MXFGCSplitter(nullptr, nullptr, nullptr) {}
 
@@ -139,6 +147,7 @@ void MXFGCSplitter::startStream(bool accurateLengths) {
     util::check(accurateLengths, "GC Splitter has accurate lengths");
     streamForm_ = announcedForm_ = berNoForm;
     firstKey_ = {};
+    collectors_->ownTests = typeid(*this) == *collectors_->ownTestsType;
     state_ = State::started;
     if (structureHandler_)
         structureHandler_->startStream(0);
@@ -367,7 +376,10 @@ void MXFGCSplitter::endIndividualItem(const KLVKey& key) {
 void MXFGCSplitter::deliverEssence(const KLVKey& key, const char* data, std::uint64_t size) {
     if (!essenceHandler_)
         return;
-    (essenceHandler_->*essenceKinds[collectors_->essenceKind].deliver)(key, data, size);
+    std::size_t kind = collectors_->essenceKind;
+    if (!collectors_->ownTests) [[unlikely]] // the tests may answer otherwise now
+        kind = util::present(findKind(*this, key), "valid GC essence element key");
+    (essenceHandler_->*essenceKinds[kind].deliver)(key, data, size);
 }
 
 } // namespace vexa

@@ -210,6 +210,22 @@ TEST(GCSplitter, NeverBuffersByALengthAlone) {
         EXPECT_THROWS_TEXT(split(damaged, splitter), klvutil::parse_error, "unsuccessful read()");
 }
 
+TEST(GCSplitter, AsksTheKeyTestsOfASubclassAgainAtDelivery) {
+    struct Splitter : MXFGCSplitter {
+        using MXFGCSplitter::MXFGCSplitter;
+        bool isSoundElement(const KLVKey& key) const override {
+            ++asked;
+            return MXFGCSplitter::isSoundElement(key);
+        }
+        mutable int asked = 0;
+    };
+    RecordingGCHandler read;
+    Splitter splitter(nullptr, nullptr, &read);
+    split(element(soundKey, bytesOf("ab")), splitter);
+    EXPECT_EQ(read.events, Lines{"sound 2"});
+    EXPECT_EQ(splitter.asked, 2);
+}
+
 TEST(GCSplitter, RefusesEventsOutOfOrder) {
     MXFGCSplitter splitter;
     EXPECT_CHECK_FAILS(splitter.startIndividualItem(pictureKey, 0), "expected individual item");

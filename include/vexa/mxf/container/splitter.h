@@ -74,6 +74,8 @@ public:
     virtual bool allowsMixedEssence() const;
 
 private:
+    friend class GCSplitterOwnKeyTests;
+
     enum class State { beforeStart, started, system, singleKindEssence, mixedEssence };
     struct Collectors;
 
