@@ -141,9 +141,8 @@ void readIndexTableSegment(const MXFPrimedSet& set, ErrorHandler* errorHandler, 
     std::vector<MXFIndexEntry> entries = std::move(segment.indexEntryArray);
     segment = MXFIndexTableSegment{};
     // A fresh segment has no entries unless the set has an array whose count and size can be read.
-    constexpr std::size_t arrayHeaderSize = 2 * sizeof(std::uint32_t);
     const auto array = set.properties.find(indexSegmentPrimer().at(indexEntryArrayTag));
-    if (array == set.properties.end() || array->second.size() < arrayHeaderSize)
+    if (array == set.properties.end() || array->second.size() < IndexArrayHead::size)
         entries.clear();
     segment.indexEntryArray = std::move(entries);
     parseIndexTableSegment(set, segment, errorHandler);

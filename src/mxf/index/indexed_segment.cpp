@@ -14,34 +14,20 @@
 namespace vexa {
 namespace {
 
-/// The count of the entries and the size of each, which precede the entries.
-struct ArrayHead {
-    static constexpr std::size_t size = std::size_t{2} * ValueCoder<std::uint32_t>::size;
-
-    /// Reads the head that an array of at least `size` bytes begins with.
-    static ArrayHead of(ByteSpan array) {
-        ByteCursor in(array);
-        const auto count = in.get<std::uint32_t>();
-        return {count, in.get<std::uint32_t>()};
-    }
-
-    std::uint64_t count;
-    std::uint64_t entrySize;
-};
 /// The stream offset ends the fixed fields of an entry.
 constexpr std::size_t streamOffsetStart = IndexEntryHeadCoder::size - ValueCoder<std::uint64_t>::size;
 
 /// The bytes that hold the entries, when every entry lies whole in them; nothing when the parser fails on them.
 std::optional<ByteSpan> wholeEntries(ByteSpan array, const MXFIndexTableSegment& fields) {
-    if (array.size() < ArrayHead::size)
+    if (array.size() < IndexArrayHead::size)
         return std::nullopt;
-    const auto [count, entrySize] = ArrayHead::of(array);
+    const auto [count, entrySize] = IndexArrayHead::of(array);
     if (entrySize < indexEntrySize(fields.sliceCount, fields.posTableCount))
         return std::nullopt;
     // Neither number exceeds 32 bits, so the product cannot overflow.
-    if (count * entrySize > array.size() - ArrayHead::size)
+    if (count * entrySize > array.size() - IndexArrayHead::size)
         return std::nullopt;
-    return array.first(static_cast<std::size_t>(ArrayHead::size + count * entrySize));
+    return array.first(static_cast<std::size_t>(IndexArrayHead::size + count * entrySize));
 }
 
 bool isRegular(const MXFIndexTableSegment& segment) {
@@ -97,14 +83,14 @@ IndexedSegment::IndexedSegment(const MXFIndexTableSegment& segment) : fields_(wi
         return;
     entrySize_ = indexEntrySize(segment.sliceCount, segment.posTableCount);
     count_ = segment.indexEntryArray.size();
-    entries_.reserve(ArrayHead::size + count_ * entrySize_);
+    entries_.reserve(IndexArrayHead::size + count_ * entrySize_);
     externalizeIndexEntryArray(entries_, segment.indexEntryArray, true);
 }
 
 IndexedSegment::IndexedSegment(MXFIndexTableSegment fields, Bytes entries) : fields_(std::move(fields)) {
     if (entries.empty())
         return;
-    const ArrayHead head = ArrayHead::of(entries);
+    const IndexArrayHead head = IndexArrayHead::of(entries);
     count_ = static_cast<std::size_t>(head.count);
     entrySize_ = static_cast<std::size_t>(head.entrySize);
     if (count_ != 0)
@@ -118,7 +104,7 @@ std::size_t IndexedSegment::entryCount() const {
 std::uint64_t IndexedSegment::streamOffset(std::size_t entry) const {
     if (entries_.empty())
         return fields_.indexEntryArray[entry].streamOffset;
-    return util::loadBigEndian<std::uint64_t>(&entries_[ArrayHead::size + entry * entrySize_ + streamOffsetStart]);
+    return util::loadBigEndian<std::uint64_t>(&entries_[IndexArrayHead::size + entry * entrySize_ + streamOffsetStart]);
 }
 
 bool IndexedSegment::slicesMatch() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vexa/mxf/index/index_table_segment.h"
+#include "vexa/util/byte_cursor.h"
 #include "vexa/util/value_coder.h"
 
 #include <cstddef>
@@ -23,6 +24,21 @@ struct IndexProperty {
 
 /// The tag of the index entry array, which a caller may decode apart from the other properties.
 inline constexpr std::uint16_t indexEntryArrayTag = 0x3F0A;
+
+/// The count of the entries and the size of each, which precede the entries of an array.
+struct IndexArrayHead {
+    static constexpr std::size_t size = std::size_t{2} * ValueCoder<std::uint32_t>::size;
+
+    /// Reads the head that an array of at least `size` bytes begins with.
+    static IndexArrayHead of(ByteSpan array) {
+        ByteCursor in(array);
+        const auto count = in.get<std::uint32_t>();
+        return {count, in.get<std::uint32_t>()};
+    }
+
+    std::uint64_t count;
+    std::uint64_t entrySize;
+};
 
 /// Calls `visit(property, field)` in the order of coding, in which the two counts precede the entries they shape.
 template <typename Segment, typename Visit>
