@@ -1,6 +1,7 @@
 #pragma once
 
 #include "klv/fill_key_check.h"
+#include "klv/length_field.h"
 #include "klv/read_ahead.h"
 #include "vexa/klv/ber_length.h"
 #include "vexa/klv/element_events.h"
@@ -91,7 +92,7 @@ private:
             return {*first, berShortForm};
         }
         const std::size_t octets = *first - berNoForm;
-        const std::uint8_t* field = octets <= sizeof(std::uint64_t) ? held_->held(1 + octets) : nullptr;
+        const std::uint8_t* field = octets <= mostBERLengthOctets ? held_->held(1 + octets) : nullptr;
         if (octets == 0 || !field)
             return readBERLength(input_);
         held_->take(1 + octets);
