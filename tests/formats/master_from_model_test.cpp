@@ -38,6 +38,10 @@ Record recordOf(const Model& model) {
     return as<Record>(createVEXAMasterMetadata(model.preface));
 }
 
+void setTimecodeRate(const Model& model, MXFRational rate) {
+    as<TimelineTrack>(model.material().getTrackAt(0)).setEditRate(rate);
+}
+
 /// The header metadata as a partition holds it.
 std::string encode(const Model& model) {
     std::ostringstream bytes;
@@ -147,9 +151,23 @@ TEST(MasterFromModel, DerivesWhatTheModelOnlyImplies) {
               std::tuple(0x7A29, 0x10, 111'820'800U, 1, true));
     EXPECT_EQ(recordOf(Model(sampleMetadata(Format::gwProxy))).bitRate, 1'536'000U);
 
-    const auto uncompressed = sampleMetadata(Format::uncompressedAES3);
-    uncompressed->editRate = rate29_97, uncompressed->displaySize = {720, 243}, uncompressed->componentDepth = 10;
-    EXPECT_EQ(recordOf(Model(uncompressed)).bitRate, 30U * 15 * 512 * 128 * 8);
+    const struct {
+        MXFRational timecodeRate;
+        std::uint32_t componentDepth;
+        std::uint32_t bitRate;
+    } uncompressedRates[] = {
+        {rate29_97, 10, 30U * 15 * 512 * 128 * 8},
+        {{0, 1}, 10, 0},
+        {{0, 1001}, 8, 0},
+    };
+    for (const auto& row : uncompressedRates) {
+        const auto uncompressed = sampleMetadata(Format::uncompressedAES3);
+        uncompressed->editRate = rate29_97, uncompressed->displaySize = {720, 243};
+        uncompressed->componentDepth = row.componentDepth;
+        const Model model(uncompressed);
+        setTimecodeRate(model, row.timecodeRate);
+        EXPECT_EQ(recordOf(model).bitRate, row.bitRate) << row.timecodeRate.numerator;
+    }
 
     const auto rgb = sampleMetadata(Format::vc3AES3);
     rgb->rgbPictureEssence = true, rgb->componentDepth = 12;
@@ -235,11 +253,6 @@ TEST(MasterFromModel, NamesTheFirstExpectationThatFails) {
          "model has a MPEGVideoDescriptor or a MPEG4VideoSubDescriptor"},
         {Format::avcAES3, [](M m) { m.picture().setEssenceContainer(essenceContainers::hevcByteStream); },
          "model has a HEVCVideoSubDescriptor"},
-        {Format::uncompressedAES3,
-         [](M m) {
-             as<TimelineTrack>(m.material().getTrackAt(0)).setEditRate({25, 0});
-         },
-         "rounded timecode base non-zero edit rate denominator"},
     };
     for (const auto& row : cases) {
         const Model model(sampleMetadata(row.format));
@@ -247,6 +260,22 @@ TEST(MasterFromModel, NamesTheFirstExpectationThatFails) {
         EXPECT_CHECK_FAILS(recordOf(model), row.text);
     }
     EXPECT_CHECK_FAILS(createVEXAMasterMetadata(nullptr), "model starts with Preface");
+
+    const struct {
+        MXFRational timecodeRate;
+        const char* text;
+    } refusedUncompressedRates[] = {
+        {{25, 0}, "rounded timecode base non-zero edit rate denominator"},
+        {{0, 0}, "rounded timecode base non-zero edit rate denominator"},
+        {{-25, 1}, "non-zero edit rate numerator"},
+        {{25, -1}, "non-zero edit rate numerator"},
+        {{0, -1}, "non-zero edit rate numerator"},
+    };
+    for (const auto& row : refusedUncompressedRates) {
+        const Model model(sampleMetadata(Format::uncompressedAES3));
+        setTimecodeRate(model, row.timecodeRate);
+        EXPECT_CHECK_FAILS(recordOf(model), row.text);
+    }
 }
 
 } // namespace

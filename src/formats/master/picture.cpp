@@ -105,8 +105,14 @@ void readGWProxyCoding(Record& record, const Picture& picture) {
     util::check(picture.hasDarkProperty(decoderSpecificInfoKey), "PictureDescriptor has decoderSpecificInfo");
 }
 
+/// An edit rate of no pictures a second, such as 0/1, gives a bit rate of 0. A negative rate would give a meaningless
+/// one and a zero denominator cannot be divided by, so those are refused as elsewhere.
+void checkNonNegativeEditRate(MXFRational rate) {
+    checkPositiveEditRate(rate.numerator == 0 ? MXFRational{1, rate.denominator} : rate);
+}
+
 void readUncompressedBitRate(Record& record, const Picture&) {
-    checkPositiveEditRate(record.editRate);
+    checkNonNegativeEditRate(record.editRate);
     const std::int64_t frameSize =
         uncompressedFrameSize(record.displaySize, record.subsampling, record.progressive, record.componentDepth);
     record.bitRate = static_cast<std::uint32_t>(8 * frameSize * roundedUpRate(record.editRate));
