@@ -220,9 +220,11 @@ TEST(NRTCoder, GivesTimeAddressesInFramesOfTheTimecodeBase) {
         const char* table;
         const char* end;
     } cases[] = {
-        {{100, 1}, false, 0, 5, "tcFps=25 subFrames=4", "frameCount=4 value=04000000"},
-        {{120, 1}, false, 0, 5, "tcFps=30 subFrames=4", "frameCount=4 value=04000000"},
-        {{120000, 1001}, true, 1795, 6, "tcFps=30 subFrames=4", "frameCount=5 value=42000100"},
+        {{100, 1}, false, 0, 5, "tcFps=25 subFrames=4", "frameCount=4 value=01000000"},
+        {{100, 1}, false, 0, 8, "tcFps=25 subFrames=4", "frameCount=7 value=81000080"},
+        {{120, 1}, false, 0, 6, "tcFps=30 subFrames=4", "frameCount=5 value=01800000"},
+        {{120000, 1001}, false, 432000, 4, "tcFps=30 subFrames=4", "frameCount=3 value=80800001"},
+        {{120000, 1001}, true, 7195, 6, "tcFps=30 subFrames=4", "frameCount=5 value=42000100"},
         {{50, 1}, false, 0, 6, "tcFps=25 halfStep=true", "frameCount=5 value=02000080"},
         {{60000, 1001}, false, 0, 4, "tcFps=30 halfStep=true", "frameCount=3 value=01800000"},
     };

@@ -187,13 +187,10 @@ TEST(NRTParser, TheStartTimecodeAndTheCaptureRateComeBack) {
         bool dropFrame;
         std::int64_t start;
         const char* value;
-        std::int64_t back;
-    } cases[] = {{{25, 1}, false, 90001, "01000001", 90001},
-                 {{30000, 1001}, true, 1800, "42000100", 1800},
-                 {{50, 1}, false, 1, "00000080", 1},
-                 // Above 60 frames per second the address counts frames of the timecode base, and reading counts
-                 // each of them as the four sub-frames that the table announces.
-                 {{120000, 1001}, false, 432003, "03000004", 4 * 432003}};
+    } cases[] = {{{25, 1}, false, 90001, "01000001"},
+                 {{30000, 1001}, true, 1800, "42000100"},
+                 {{50, 1}, false, 1, "00000080"},
+                 {{120000, 1001}, false, 432003, "80800001"}};
     for (const auto& test : cases) {
         Record record = sampleRecord(Format::hevcAES3);
         masterOf(record).editRate = test.rate;
@@ -203,8 +200,39 @@ TEST(NRTParser, TheStartTimecodeAndTheCaptureRateComeBack) {
         EXPECT_THAT(coded(record).events, testing::Contains(testing::HasSubstr(std::string("value=") + test.value)));
         const Record back = recoded(record);
         EXPECT_EQ(std::tuple(masterOf(back).startTimecode, masterOf(back).dropFrame, masterOf(back).duration),
-                  std::tuple(test.back, test.dropFrame, unknownDuration));
+                  std::tuple(test.start, test.dropFrame, unknownDuration));
         EXPECT_EQ(back.captureFps, test.rate);
+    }
+}
+
+TEST(NRTParser, TheLtcTableComesBackInSubFramesAboveSixtyFramesPerSecond) {
+    const struct {
+        MXFRational rate;
+        bool dropFrame;
+        std::int64_t start, duration;
+    } cases[] = {
+        {{100, 1}, false, 7, 4 * 90000},                  // 00:00:00:01.03 to 01:00:00:01.02
+        {{120, 1}, false, 432003, 10368000 - 432003},     // 01:00:00:00.03 to the day's last sub-frame
+        {{120, 1}, true, 7199, 2},                        // 00:00:59;29.03 to 00:01:00;02.00
+        {{120000, 1001}, false, 432003, 5},               // 01:00:00:00.03 to 01:00:00:01.03
+        {{120000, 1001}, true, 431570, 10357632 - 431570} // 01:00:00;00.02 to 23:59:59;29.03
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.rate.numerator << ' ' << test.dropFrame << ' ' << test.start);
+        Record record = sampleRecord(Format::hevcAES3);
+        masterOf(record).editRate = test.rate;
+        masterOf(record).dropFrame = test.dropFrame;
+        masterOf(record).startTimecode = test.start;
+        masterOf(record).duration = test.duration;
+        Record back = recoded(record);
+        EXPECT_EQ(std::tuple(masterOf(back).startTimecode, masterOf(back).dropFrame, masterOf(back).duration),
+                  std::tuple(test.start, test.dropFrame, test.duration));
+        ASSERT_EQ(back.ltcChanges.size(), 2U);
+        EXPECT_EQ(back.ltcChanges[1].frameCount, static_cast<std::uint64_t>(test.duration - 1));
+
+        // The end's time address, read as the parser reads the one at frame 0.
+        back.ltcChanges = {{0, back.ltcChanges[1].value, LtcChangeStatus::end}};
+        EXPECT_EQ(masterOf(recoded(back)).startTimecode, test.start + test.duration - 1);
     }
 }
 

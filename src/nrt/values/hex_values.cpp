@@ -25,12 +25,23 @@ UMID textToUMID(std::string_view text) {
     return umid;
 }
 
+namespace {
+
+// The edit units in one frame of the timecode base. Above twice the base, as at 100 or 120, an edit unit is one of the
+// sub-frames that the change table announces, whose number the flag bits carry. Up to twice the base only the field
+// rates count two halves per frame; at every other such rate each edit unit is a frame of the base.
+std::uint8_t subFramesPerFrame(MXFRational editRate, std::uint8_t multiplier) {
+    if (multiplier > 2)
+        return multiplier;
+    return isOneOf(editRate, rate47_95, rate48, rate50, rate59_94, rate60) ? 2 : 1;
+}
+
+} // namespace
+
 SMPTE12MTimecode ltcTimeAddress(MXFRational editRate, bool dropFrame, std::uint32_t count) {
-    // Only the field rates count two halves per timecode frame; at every other rate, 100 or 120 included, each edit
-    // unit is a frame of the timecode base.
     std::uint8_t multiplier = 0;
     const auto base = static_cast<std::uint8_t>(timecodeBaseForEditRate(editRate, multiplier));
-    const std::uint8_t subFrames = isOneOf(editRate, rate47_95, rate48, rate50, rate59_94, rate60) ? 2 : 1;
+    const std::uint8_t subFrames = subFramesPerFrame(editRate, multiplier);
     return makeSMPTE12MTimecode(*createTimecodeCalculator(base, dropFrame, subFrames), count, {base * subFrames, 1},
                                 dropFrame, 0);
 }
