@@ -120,6 +120,24 @@ TEST(BoxSamples, ReportsGroupsAndAuxiliaryInformation) {
     EXPECT_EQ(s.code(qz9_play_get_soun_sgpd_entry_info, 1U, 1U, 1U), wrongKind);
 }
 
+TEST(BoxSamples, AWalkOfTheWholeTimeTableLeavesNoCurrentSample) {
+    // Samples 1 to 3 are in group 2, samples 4 and 5 in group 1.
+    Session s(withTables(layout + sizes + full("sbgp", "seig" + u32({2, 3, 2, 2, 1}))));
+    s.use(1);
+    const auto groupOfSample4After = [&](auto duration) {
+        s.get(qz9_play_get_sample_info_by_sampleno, 1U, 4U, 0U);
+        EXPECT_EQ(s.get(qz9_play_get_sbgp_info, 1U, 1U).groupDescriptionIndex, 1U);
+        EXPECT_EQ(s.get(duration, 1U, 0U), 40U);
+        const auto group = s.get(qz9_play_get_sbgp_info, 1U, 1U);
+        EXPECT_EQ(group.groupingType, fourcc("seig"));
+        return group.groupDescriptionIndex;
+    };
+    EXPECT_EQ(groupOfSample4After(qz9_play_get_track_media_duration), 0U);
+    EXPECT_EQ(groupOfSample4After(qz9_play_calc_track_media_duration), 0U);
+    // A duration already known is answered without a walk.
+    EXPECT_EQ(groupOfSample4After(qz9_play_get_track_media_duration), 1U);
+}
+
 TEST(BoxSamples, DecodesObjectDescriptorsAndRefusesSamplesBeyondTheFile) {
     const Data sample =
         descriptor(1, descriptor(0x11, u16({3 << 6}) + descriptor(0x0F, u16({9})) + descriptor(0x0A, u8({4})))) +
@@ -187,6 +205,14 @@ TEST(BoxFragments, BrokenFragmentsGiveTheirCodesAndLeaveNoCurrentSample) {
         EXPECT_EQ(s.sampleAt(1, 50).result, result);
         EXPECT_EQ(s.code(qz9_play_get_traf_sbgp_num, 1U), wrongKind);
     }
+}
+
+TEST(BoxFragments, AWalkOfTheTablesKeepsTheCurrentFragment) {
+    Session s(fragmented + fragment(full("sbgp", "tele" + u32({1, 2, 1})) + run(2)));
+    s.use(1);
+    EXPECT_EQ(s.sampleAt(1, 50).result, ok);
+    EXPECT_EQ(s.get(qz9_play_calc_track_media_duration, 1U, 0U), 40U);
+    EXPECT_EQ(s.get(qz9_play_get_traf_sbgp_info, 1U, 1U).groupDescriptionIndex, 1U);
 }
 
 TEST(BoxFragments, AnAccessPointGivesItsSampleItsTime) {

@@ -78,6 +78,12 @@ std::uint64_t ActiveTrack::previousSyncTime(std::uint64_t time) {
     return present(turnToTables().syncAtOrBefore(present(tables_->sizes).count)).time;
 }
 
+std::uint64_t ActiveTrack::durationOfTables() {
+    const std::uint64_t duration = tableReader().totalDuration();
+    tableReader_.reset();
+    return duration;
+}
+
 std::pair<std::uint64_t, std::uint64_t> ActiveTrack::durationsWithFragments() {
     // A track that is indexed and has all its samples in fragments may do without sample tables.
     const AccessTable* index = tree_.findAccessTable(tables_->track.id);

@@ -40,6 +40,10 @@ public:
     /// The time of the nearest sync sample before or after the sample that covers a time.
     std::uint64_t syncTime(std::uint64_t time, Direction direction);
 
+    /// The duration of the samples of the tables. The walk over the whole time table ends with the caches of the
+    /// tables freed and no current sample, as a reset leaves them.
+    std::uint64_t durationOfTables();
+
     /// The duration of the samples of the tables, and where those of the fragments end.
     std::pair<std::uint64_t, std::uint64_t> durationsWithFragments();
 

@@ -59,7 +59,7 @@ std::uint64_t Play::calculateTrackDuration(std::uint32_t number, bool withFragme
         std::tie(known.ofTables, known.withFragments) = measured.durationsWithFragments();
         return known.withFragments;
     }
-    return known.ofTables = measured.tableReader().totalDuration();
+    return known.ofTables = measured.durationOfTables();
 }
 
 std::uint64_t Play::trackDuration(std::uint32_t number, bool withFragments) {
