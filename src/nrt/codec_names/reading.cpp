@@ -95,11 +95,15 @@ void parseProResVideoCodec(std::string_view text, VEXADefaultMetadata& master) {
 }
 
 void parseVC3VideoCodec(std::string_view text, VEXADefaultMetadata& master) {
-    const auto matches = [&](const VC3Name& row) { return row.text == text && row.progressive == master.progressive; };
-    const VC3Name& name = util::present(findRow(vc3Names, matches), validVC3Name);
-    master.subsampling = vc3Subsampling(name.compressionID);
-    master.componentDepth = vc3ComponentDepth(name.compressionID);
+    // The word fixes the sampling before the scan picks its compression ID, so a word that the scan then refuses leaves
+    // the sampling written.
+    const auto named = [&](const VC3Name& row) { return row.text == text; };
+    const std::uint16_t anyID = util::present(findRow(vc3Names, named), validVC3Name).compressionID;
+    master.subsampling = vc3Subsampling(anyID);
+    master.componentDepth = vc3ComponentDepth(anyID);
     master.rgbPictureEssence = master.subsampling == subsampling444;
+    const auto scanned = [&](const VC3Name& row) { return named(row) && row.progressive == master.progressive; };
+    const VC3Name& name = util::present(findRow(vc3Names, scanned), validVC3Name);
     master.profileAndLevel = name.compressionID;
     master.displaySize = name.displaySize;
 }

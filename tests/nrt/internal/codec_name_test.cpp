@@ -30,12 +30,13 @@ std::function<void(Master&, Record&)> trVo444(bool rgb) {
     };
 }
 
-TEST(CodecName, ARefusedNameLeavesWhatItHadNotWrittenWhenItFailed) {
+TEST(CodecName, ARefusedNameLeavesWhatItWroteBeforeItFailedAndNoMore) {
     const struct {
         const char* name;
         const char* failure;
         /// What the name writes before it fails, besides the essence format and the proxy flag.
         std::function<void(Master&, Record&)> written = [](Master&, Record&) {};
+        bool progressive = true;
     } cases[] = {
         {"MPEG4TrVo_SQ_1920_1080_444", "supported MPEG-4 TrVo subsampling/chroma",
          [](Master& master, Record& record) { master.mpeg4StudioProfile = record.cbgFlag = true; }},
@@ -65,6 +66,20 @@ TEST(CodecName, ARefusedNameLeavesWhatItHadNotWrittenWhenItFailed) {
              master.subsampling = {2, 1};
              record.cbgFlag = true;
          }},
+        {"AVC100CBG_1920_x_H422IP@L41", "valid UInt32",
+         [](Master& master, Record& record) {
+             master.profileConstraint = 0x10;
+             master.maxGOP = 1;
+             master.profileAndLevel = 0x7A29;
+             master.subsampling = {2, 1};
+             record.cbgFlag = true;
+             master.displaySize.first = 1920;
+         }},
+        {"AVC_1920_1080_HP@Lx", "valid UInt8",
+         [](Master& master, Record&) {
+             master.profileAndLevel = 0x6400;
+             master.subsampling = {2, 2};
+         }},
         {"HEVC_3840_2160_X@L51MT", "supported HEVC profile"},
         {"HEVC_x_2160_M10P@L51MT", "valid UInt32",
          [](Master& master, Record&) {
@@ -75,6 +90,13 @@ TEST(CodecName, ARefusedNameLeavesWhatItHadNotWrittenWhenItFailed) {
         {"Q17RAWXQ", "valid UlvoRawProfileAndLevel"},
         {"R-VEL_H_QT_4096_2160", "valid R-VELProfileAndLevel"},
         {"VC3_LOW_1920_1080_10", "valid VC3 codec string"},
+        {"VC3_LOW_1920_1080_8", "valid VC3 codec string",
+         [](Master& master, Record&) {
+             master.subsampling = {2, 1};
+             master.componentDepth = 8;
+             master.rgbPictureEssence = false;
+         },
+         false},
         {"ProRes444_1920_1080", "supported ProResProfileAndLevel"},
         {"JVQ45", "valid videoCodec", [](Master&, Record& record) { record.cbgFlag = true; }},
     };
@@ -83,7 +105,7 @@ TEST(CodecName, ARefusedNameLeavesWhatItHadNotWrittenWhenItFailed) {
             SCOPED_TRACE(testing::Message() << test.name << ", CBG flag " << cbgFlag);
             Master master(0);
             master.editRate = {25, 1};
-            master.progressive = true;
+            master.progressive = test.progressive;
             master.bitRate = 1;
             master.profileAndLevel = 0xABCD;
             master.profileConstraint = 0x5555;
