@@ -131,12 +131,12 @@ void parseAVCVideoCodec(std::string_view text, VEXADefaultMetadata& master, NonR
         master.maxGOP = 1;
     }
     const std::uint32_t profile = requireRow(profiles, &Spelling::text, profileText, "supported AVC profile").value;
+    master.profileAndLevel = static_cast<std::uint16_t>(profile << 8);
     master.subsampling = profile == AVCProfile::high422 ? subsampling422 : subsampling420;
-    master.profileAndLevel =
-        static_cast<std::uint16_t>(profile << 8 | textToLevel(level, levelStep, validProfileAndLevel));
+    master.profileAndLevel |= textToLevel(level, levelStep, validProfileAndLevel);
     record.cbgFlag = text.find("CBG") != text.npos;
     record.proxyFlag = namesProxy(text);
-    master.displaySize = rasterOf(text, "valid AVC video codec");
+    readRaster(text, "valid AVC video codec", master.displaySize);
     if (!master.progressive)
         master.displaySize.second /= 2;
 

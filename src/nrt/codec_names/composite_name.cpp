@@ -34,7 +34,7 @@ bool namesProxy(std::string_view name) {
     return name.find("_Proxy") != name.npos;
 }
 
-PictureSize rasterOf(std::string_view name, const char* expectation) {
+void readRaster(std::string_view name, const char* expectation, PictureSize& size) {
     const bool proxy = namesProxy(name);
     const auto takeField = [&] {
         const std::size_t end = name.find('_');
@@ -45,7 +45,8 @@ PictureSize rasterOf(std::string_view name, const char* expectation) {
     if (proxy)
         takeField();
     const std::string_view width = takeField(), height = takeField();
-    return {textToUInt32(width), textToUInt32(height)};
+    size.first = textToUInt32(width);
+    size.second = textToUInt32(height);
 }
 
 } // namespace vexa

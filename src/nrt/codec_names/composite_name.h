@@ -27,7 +27,7 @@ std::string joinProfile(const std::string& profile, bool intra, unsigned level, 
 /// Whether the name holds "_Proxy".
 bool namesProxy(std::string_view name);
 
-/// The width and the height in a name.
-PictureSize rasterOf(std::string_view name, const char* expectation);
+/// Reads the width and then the height in a name into `size`; a height that is not a number leaves the width read.
+void readRaster(std::string_view name, const char* expectation, PictureSize& size);
 
 } // namespace vexa

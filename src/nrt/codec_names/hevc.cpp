@@ -76,9 +76,8 @@ void parseHEVCVideoCodec(std::string_view text, VEXADefaultMetadata& master, Non
     master.profileTier =
         static_cast<std::uint8_t>(requireRow(tiers, &Spelling::text, tier, "supported HEVC profile tier").value);
     master.profileAndLevel = static_cast<std::uint16_t>(profile << 8 | level);
-    record.cbgFlag = false;
     record.proxyFlag = namesProxy(text);
-    master.displaySize = rasterOf(text, "valid HEVC video codec");
+    readRaster(text, "valid HEVC video codec", master.displaySize);
 
     if (isIntra)
         master.bitRate = bitRateOfFrames(intraFrameSize(text, master.displaySize), master.editRate);

@@ -46,18 +46,24 @@ void parseMPEGHD(std::string_view text, VEXADefaultMetadata& master) {
 }
 
 void parseTrVoChroma(std::string_view text, VEXADefaultMetadata& master) {
-    constexpr std::string_view rgb = "444RGB", xyz = "444XYZ";
-    const bool is422 = text.ends_with("422");
-    master.subsampling = is422 ? subsampling422 : subsampling444;
-    master.rgbPictureEssence = !is422 && text.find(rgb) != text.npos;
-    master.xyzPictureEssence = !is422 && !master.rgbPictureEssence;
-    master.componentDepth = master.xyzPictureEssence ? trVoXYZDepth : trVoDepth;
-    if (is422)
+    if (text.ends_with("422")) {
+        master.subsampling = subsampling422;
+        master.rgbPictureEssence = master.xyzPictureEssence = false;
+        master.componentDepth = trVoDepth;
         return;
-    const std::size_t at = text.find(master.rgbPictureEssence ? rgb : xyz);
-    util::check(at != text.npos, "supported MPEG-4 TrVo subsampling/chroma");
-    if (const std::string_view depth = text.substr(at + rgb.size()); !depth.empty())
-        master.componentDepth = textToUInt32(depth);
+    }
+    constexpr struct {
+        std::string_view text;
+        bool rgb;
+        std::uint32_t depth; ///< When the name states none after the chroma.
+    } chromas[] = {{"444RGB", true, trVoDepth}, {"444XYZ", false, trVoXYZDepth}};
+    const auto named = [&](const auto& chroma) { return text.find(chroma.text) != text.npos; };
+    const auto& chroma = util::present(findRow(chromas, named), "supported MPEG-4 TrVo subsampling/chroma");
+    master.subsampling = subsampling444;
+    master.rgbPictureEssence = chroma.rgb;
+    master.xyzPictureEssence = !chroma.rgb;
+    const std::string_view depth = text.substr(text.find(chroma.text) + chroma.text.size());
+    master.componentDepth = depth.empty() ? chroma.depth : textToUInt32(depth);
 }
 
 void parseTrVo(std::string_view text, VEXADefaultMetadata& master) {
@@ -89,11 +95,15 @@ void parseProResVideoCodec(std::string_view text, VEXADefaultMetadata& master) {
 }
 
 void parseVC3VideoCodec(std::string_view text, VEXADefaultMetadata& master) {
-    const auto matches = [&](const VC3Name& row) { return row.text == text && row.progressive == master.progressive; };
-    const VC3Name& name = util::present(findRow(vc3Names, matches), validVC3Name);
-    master.subsampling = vc3Subsampling(name.compressionID);
-    master.componentDepth = vc3ComponentDepth(name.compressionID);
+    // The word fixes the sampling before the scan picks its compression ID, so a word that the scan then refuses leaves
+    // the sampling written.
+    const auto named = [&](const VC3Name& row) { return row.text == text; };
+    const std::uint16_t anyID = util::present(findRow(vc3Names, named), validVC3Name).compressionID;
+    master.subsampling = vc3Subsampling(anyID);
+    master.componentDepth = vc3ComponentDepth(anyID);
     master.rgbPictureEssence = master.subsampling == subsampling444;
+    const auto scanned = [&](const VC3Name& row) { return named(row) && row.progressive == master.progressive; };
+    const VC3Name& name = util::present(findRow(vc3Names, scanned), validVC3Name);
     master.profileAndLevel = name.compressionID;
     master.displaySize = name.displaySize;
 }
@@ -157,15 +167,18 @@ void textToVideoCodec(std::string_view text, VEXADefaultMetadata& master, NonRea
     using enum EssenceFamily;
     master.essenceFormat = textToEssenceFormat(text);
     record.proxyFlag = false;
-    record.cbgFlag = true;
+    // Each family writes the CBG flag at its own point of the name, so one refused before it leaves the flag as it was.
     switch (essenceFamily(master.essenceFormat)) {
     case d10:
+        record.cbgFlag = true;
         master.bitRate = requireRow(d10Names, &Spelling::text, text, validVideoCodec).value;
         break;
     case dv:
+        record.cbgFlag = true;
         master.bitRate = dvBitRate;
         break;
     case gwProxy:
+        record.cbgFlag = true;
         master.bitRate = getGWProxyBitRate();
         break;
     case mpeg:
@@ -174,10 +187,12 @@ void textToVideoCodec(std::string_view text, VEXADefaultMetadata& master, NonRea
         break;
     case ulvoRaw:
         master.profileAndLevel = textToUlvoRawProfileAndLevel(text);
+        record.cbgFlag = true;
         master.bitRate = 0;
         break;
     case rvel:
         master.profileAndLevel = textToRVELProfileAndLevel(text);
+        record.cbgFlag = true;
         master.bitRate = 0;
         break;
     case avc:
@@ -185,14 +200,18 @@ void textToVideoCodec(std::string_view text, VEXADefaultMetadata& master, NonRea
         break;
     case hevc:
         parseHEVCVideoCodec(text, master, record);
+        record.cbgFlag = false;
         break;
     case vc3:
         parseVC3VideoCodec(text, master);
+        record.cbgFlag = true;
         break;
     case proRes:
         parseProResVideoCodec(text, master);
+        record.cbgFlag = true;
         break;
     default:
+        record.cbgFlag = true;
         break;
     }
 }
