@@ -24,28 +24,32 @@ using Arguments = std::span<char*>;
 constexpr std::size_t blockSize = std::size_t{1} << 20;
 constexpr std::size_t pageSize = 4096;
 
-/// Memory for a block of blockSize that starts on a page: some processors copy from the page cache several times slower
-/// into a block that starts a few bytes past a page.
-class Block {
+/// Memory that starts on a page: some processors copy from the page cache several times slower into memory that starts
+/// a few bytes past a page, as a large block from the heap does.
+class PageMemory {
 public:
-    Block() : storage_(std::make_unique_for_overwrite<char[]>(blockSize + pageSize)) {
+    explicit PageMemory(std::size_t size = 0)
+        : storage_(std::make_unique_for_overwrite<char[]>(size + pageSize)), size_(size) {
         void* start = storage_.get();
-        std::size_t space = blockSize + pageSize;
-        data_ = static_cast<char*>(std::align(pageSize, blockSize, start, space));
+        std::size_t space = size + pageSize;
+        data_ = static_cast<char*>(std::align(pageSize, size, start, space));
     }
 
     char* data() const { return data_; }
+    std::size_t size() const { return size_; }
 
 private:
     std::unique_ptr<char[]> storage_;
     char* data_;
+    std::size_t size_;
 };
 
 /// A file that is read element by element, in blocks of the floor's size. An element that the block holds whole is
-/// given from the block; a large one is read straight into a buffer of its own, as the floor reads a block.
+/// given from the block; a large one is read straight into memory of its own, as the floor reads a block.
 class Input : public VEXASourceBuffer {
 public:
-    explicit Input(const char* path) : file_(path, std::ios::binary), next_(block_.data()), end_(next_) {
+    explicit Input(const char* path)
+        : file_(path, std::ios::binary), block_(blockSize), next_(block_.data()), end_(next_) {
         util::check(file_.is_open(), "an input that opens");
     }
 
@@ -57,7 +61,8 @@ public:
             return;
         }
         // The element runs past the block: what the block holds of it is copied, and the rest comes after it.
-        element_.resize(std::max(element_.size(), size));
+        if (size > element_.size())
+            element_ = PageMemory(size);
         char* const rest = std::copy(next_, end_, element_.data());
         const auto restSize = size - static_cast<std::size_t>(rest - element_.data());
         next_ = end_ = block_.data();
@@ -83,10 +88,10 @@ private:
     }
 
     std::ifstream file_;
-    Block block_;
+    PageMemory block_;
     char* next_;
     char* end_;
-    std::vector<char> element_;
+    PageMemory element_;
     const char* data_ = nullptr;
     std::size_t size_ = 0;
 };
@@ -206,7 +211,7 @@ void deliver(VEXAHandlerSlots& reader, auto read) {
 
 /// Reads the inputs in blocks, and writes the blocks if there is an output.
 void moveBytes(Arguments inputs, std::ostream* output) {
-    const Block storage;
+    const PageMemory storage(blockSize);
     char* const block = storage.data();
     for (const char* path : inputs)
         for (std::ifstream file(path, std::ios::binary); file.read(block, blockSize).gcount() != 0;)
